@@ -167,15 +167,13 @@ struct ParamRange {
   bool operator==(const ParamRange&) const = default;
 };
 
-struct Param {
+// `param`: declares a parameter.
+struct ParamOp {
   std::string name{};
   float default_value = 0.0f;
   std::optional<ParamRange> range{};
   std::optional<float> step{};  // only with a range
-
-  // `value` kept within the range and moved to the nearest step that is. NaN stays NaN.
-  float clamp(float value) const;
-  bool operator==(const Param&) const = default;
+  bool operator==(const ParamOp&) const = default;
 };
 
 struct Mat {
@@ -325,9 +323,10 @@ struct Inflate {
   bool operator==(const Inflate&) const = default;
 };
 
-struct Group {
+// `group`: opens a block whose mesh `place` can copy.
+struct GroupOp {
   std::string name{};
-  bool operator==(const Group&) const = default;
+  bool operator==(const GroupOp&) const = default;
 };
 
 // `}` or `end`: closes the open group, lathe or loft.
@@ -392,9 +391,9 @@ struct NumberField {
 };
 
 using OpVariant =
-    std::variant<Mxop, Param, Mat, Tint, Gradient, Facing, UseMaterial, Smooth, Shape, Texture, Uv,
-                 Subdivide, Noise, Jitter, Move, Rotate, Scale, Mirror, Slice, Taper, Twist, Bend,
-                 Array, Inflate, Group, End, Place, Lathe, Ring>;
+    std::variant<Mxop, ParamOp, Mat, Tint, Gradient, Facing, UseMaterial, Smooth, Shape, Texture,
+                 Uv, Subdivide, Noise, Jitter, Move, Rotate, Scale, Mirror, Slice, Taper, Twist,
+                 Bend, Array, Inflate, GroupOp, End, Place, Lathe, Ring>;
 
 // One operation. It is its variant, so std::visit and std::get_if take it, and a copy is deep.
 struct Op : OpVariant {
@@ -414,7 +413,7 @@ struct Op : OpVariant {
     return std::get_if<Kind>(this);
   }
 
-  bool opens_block() const { return is<Group>() || is<Lathe>(); }
+  bool opens_block() const { return is<GroupOp>() || is<Lathe>(); }
   bool closes_block() const { return is<End>(); }
 
   // The canonical text: the values that the op must have, then the options that differ from
