@@ -1,0 +1,13 @@
+#include "host/console_log.h"
+
+#include <utility>
+
+namespace quorvane {
+
+void ConsoleLog::push(LogLevel level, std::string text) {
+  lines_.push_back({std::move(text), level});
+  ++pushed_;
+  if (lines_.size() > max_lines) lines_.pop_front();
+}
+
+}  // namespace quorvane
