@@ -4,7 +4,7 @@
 
 #include <mxops/atlas.h>
 #include <mxops/mesh.h>
-#include <mxops/op.h>
+#include <mxops/param.h>
 #include <mxops/triangles.h>
 #include <optext/line_error.h>
 
@@ -20,15 +20,10 @@ namespace mxops {
 using optext::LineError;
 
 // The mesh of a `group` block. It is no part of the model until a `place` copies it.
-struct BuiltGroup {
+struct Group {
   std::string name{};
   Mesh mesh{};
   std::size_t line = 0;  // of its `group` line
-};
-
-// A declared parameter and the value that the build used.
-struct BuiltParam : Param {
-  float value = 0.0f;
 };
 
 struct MeshCounts {
@@ -40,14 +35,14 @@ struct MeshCounts {
 struct Build {
   Mesh mesh;
   std::vector<Material> materials;  // in the order of their lines, or only the default one
-  std::vector<BuiltGroup> groups;
+  std::vector<Group> groups;
   std::vector<LineError> errors;  // in line order, then those of blocks left open
   // For each line of the document, the size of the mesh being built (the group's inside a group)
   // once the line had run. Absent for a line that did not run.
   std::vector<std::optional<MeshCounts>> counts;
   std::vector<std::string> region_names;  // in order of first use
   std::vector<std::size_t> region_lines;  // the line of each first use
-  std::vector<BuiltParam> params;
+  std::vector<Param> params;
   std::optional<std::string> texture;  // the path as written
 
   Triangles triangles() const;
