@@ -108,8 +108,9 @@ Bytes write_file(const Indexed& image, std::uint32_t width, std::uint32_t height
 std::vector<std::string> check(std::uint32_t width, std::uint32_t height, ByteView palette) {
   std::vector<std::string> problems;
   if (std::min(width, height) < 1 || std::max(width, height) > max_side) {
-    problems.push_back(fmt::format("{}×{} is outside PXTX's 1–{} range in each axis — resize first.",
-                                   width, height, max_side));
+    problems.push_back(
+        fmt::format("{}×{} is outside PXTX's 1–{} range in each axis — resize first.", width,
+                    height, max_side));
   }
   if (palette.size() < entry_bytes || palette.size() > max_entries * entry_bytes) {
     const double entries = static_cast<double>(palette.size()) / entry_bytes;

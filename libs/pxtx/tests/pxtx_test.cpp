@@ -19,7 +19,8 @@ Bytes unpack(const Packed& packed, std::size_t count, std::size_t possible, std:
     while ((1u << bits) < possible) ++bits;
     out.resize(count);
     for (std::size_t i = 0; i < count * bits; ++i) {
-      out[i / bits] = static_cast<std::uint8_t>(out[i / bits] << 1 | (in.at(i / 8) >> (7 - i % 8) & 1));
+      out[i / bits] =
+          static_cast<std::uint8_t>(out[i / bits] << 1 | (in.at(i / 8) >> (7 - i % 8) & 1));
     }
     return out;
   }

@@ -29,7 +29,8 @@ Floats antialiased_disc() {
 
 std::uint32_t hash_of(const Floats& values) {
   std::uint32_t hash = 2166136261;
-  for (const float value : values) hash = (std::rotl(hash, 5) ^ std::bit_cast<std::uint32_t>(value)) * 16777619;
+  for (const float value : values)
+    hash = (std::rotl(hash, 5) ^ std::bit_cast<std::uint32_t>(value)) * 16777619;
   return hash;
 }
 

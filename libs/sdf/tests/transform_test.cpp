@@ -87,7 +87,8 @@ TEST(Transform, EdgeDistanceKeepsToThePixelsSide) {
 }
 
 TEST(Transform, EdgeTransformFindsTheNearestPointNotTheNearestPixel) {
-  // The middle pixel is as near to one edge pixel as to the other, but nearer the right one's point.
+  // The middle pixel is as near to one edge pixel as to the other, but nearer the right one's
+  // point.
   const std::vector<EdgePoint> points{
       edge_point(0, 0, -0.25f, {-2, 0}), {}, {}, {}, edge_point(4, 0, 0.5f, {3, 0})};
   EXPECT_EQ(edge_transform(Bytes{0, 0, 0, 0, 1}, Bytes{1, 0, 0, 0, 1}, points, 5, 1),

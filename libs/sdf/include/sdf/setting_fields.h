@@ -43,7 +43,8 @@ struct WholeField {
 };
 
 inline constexpr std::array<std::string_view, 3> output_words{"grey8", "grey16", "plane"};
-inline constexpr std::array<std::string_view, 5> channel_words{"alpha", "red", "green", "blue", "luma"};
+inline constexpr std::array<std::string_view, 5> channel_words{"alpha", "red", "green", "blue",
+                                                               "luma"};
 inline constexpr std::array<std::string_view, 2> mask_words{"hard", "smooth"};
 inline constexpr std::array<std::string_view, 2> method_words{"exact", "antialiased"};
 inline constexpr std::array<std::string_view, 3> downscale_words{"centre", "box", "tent"};
