@@ -1,0 +1,48 @@
+// A copy of the sound through a delay that wobbles, the two sides a quarter turn apart.
+#include <span>
+
+#include "effects.h"
+#include "exact_math.h"
+#include "parallel.h"
+
+namespace sxops {
+namespace {
+
+constexpr double right_side_turns = 0.25;
+
+// Reads between samples; outside the signal there is silence.
+double interpolate(std::span<const float> signal, double position) {
+  if (!(position >= 0.0 && position < static_cast<double>(signal.size()))) return 0.0;
+  const auto whole = static_cast<std::int64_t>(position);
+  const double part = position - static_cast<double>(whole);
+  const auto index = static_cast<std::size_t>(whole);
+  const double next = index + 1 < signal.size() ? signal[index + 1] : 0.0;
+  return part * next + (1.0 - part) * signal[index];
+}
+
+std::vector<float> chorus_side(std::span<const float> dry, const op::Chorus& chorus, double turns,
+                               double rate) {
+  const double speed = chorus.rate;
+  const double depth = chorus.depth;
+  const double delay = chorus.delay;
+  const double mix = chorus.mix;
+  std::vector<float> out(dry.size());
+  for (std::size_t i = 0; i < dry.size(); ++i) {
+    const auto now = static_cast<double>(i);
+    const double milliseconds = sine(speed * (now / rate) + turns) * depth + delay;
+    const double delayed = interpolate(dry, (milliseconds * rate) / -1000.0 + now);
+    out[i] = static_cast<float>(mix * delayed + dry[i]);
+  }
+  return out;
+}
+
+}  // namespace
+
+Samples chorus(const Samples& dry, const op::Chorus& chorus, double rate) {
+  Samples out;
+  run_both([&] { out.left = chorus_side(dry.left, chorus, 0.0, rate); },
+           [&] { out.right = chorus_side(dry.right_or_left(), chorus, right_side_turns, rate); });
+  return out;
+}
+
+}  // namespace sxops

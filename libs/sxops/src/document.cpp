@@ -1,0 +1,30 @@
+#include <sxops/bank.h>
+#include <sxops/document.h>
+
+#include "lines_in_effect.h"
+
+namespace sxops {
+
+optext::Nesting Language::nesting(const Op& op) {
+  if (op.opens_block()) return optext::Nesting::Opens;
+  return op.closes_block() ? optext::Nesting::Closes : optext::Nesting::None;
+}
+
+DocLine parse_line(std::string_view line) { return DocLine::parse(line); }
+
+Document Document::parse(std::string_view text) { return {{parse_lines(text)}}; }
+
+std::string Document::minified() const {
+  constexpr std::string_view opening_brace = " {";
+  std::string out;
+  for_lines_in_effect(*this, all_lines, [&](std::size_t, const DocLine& line) {
+    const Op* op = line.op();
+    if (!op) return;
+    out += op->fmt();
+    if (op->opens_block()) out.resize(out.size() - opening_brace.size());
+    out += '\n';
+  });
+  return out;
+}
+
+}  // namespace sxops

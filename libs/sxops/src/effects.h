@@ -1,0 +1,38 @@
+// The effects with a memory: echo, reverb and chorus, alone and as shared buses. Each leaves the
+// dry signal at full level. `cap` is the length, in samples, past which no tail may grow.
+#pragma once
+
+#include <sxops/op.h>
+#include <sxops/samples.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace sxops {
+
+// A tail is followed until it is 80 dB down, and what ends up quieter than that is trimmed.
+inline constexpr double minus_80_db_in_doublings = -13.287712379549449;
+inline bool is_quiet(float sample) { return std::abs(sample) < 0.0001f; }
+
+// The length of a sound with its tail. The cap shortens the tail, never the sound.
+inline std::size_t length_with_tail(std::size_t length, std::uint64_t tail, std::size_t cap) {
+  const std::size_t room = cap > length ? cap - length : 0;
+  return length + (tail < room ? static_cast<std::size_t>(tail) : room);
+}
+
+// How many samples an effect may add before trimming.
+std::uint64_t echo_tail(const op::Echo& echo, double rate);
+std::uint64_t reverb_tail(const op::Reverb& reverb, double rate);
+
+// These return the sound with the effect. Reverb and chorus make it stereo, and compute the two
+// sides at once.
+Samples echo(Samples sound, const op::Echo& echo, double rate, std::size_t cap);
+Samples reverb(const Samples& dry, const op::Reverb& reverb, double rate, std::size_t cap);
+Samples chorus(const Samples& dry, const op::Chorus& chorus, double rate);
+
+// What a bus returns for the sum of its sends: the effect without the dry signal, in stereo.
+// No sends give no samples.
+Samples bus_effect(Samples sends, const Bus& bus, double rate, std::size_t cap);
+
+}  // namespace sxops

@@ -1,0 +1,55 @@
+#include "mix.h"
+
+#include "exact_math.h"
+
+namespace sxops {
+namespace {
+
+constexpr double log2_of_10 = 3.321928094887362;
+constexpr std::size_t meter_stride = 4;
+
+void add_scaled(float* target, const float* source, std::size_t count, float gain) {
+  for (std::size_t i = 0; i < count; ++i) target[i] += source[i] * gain;
+}
+
+}  // namespace
+
+FaderEffect::FaderEffect(const std::optional<Fader>& fader) {
+  if (!fader) return;
+  pan = pan_gains(fader->pan);
+  level = fader->is_off() ? 0.0f : static_cast<float>(exp2((fader->db / 20.0) * log2_of_10));
+  ratio = semitone_ratio(fader->pitch);
+}
+
+void mix(Samples& target, const Samples& source, std::size_t offset, std::size_t count,
+         Gains gains) {
+  if (count == 0) return;
+  if (target.size() < offset + count) target.resize(offset + count);
+  if (source.right || gains.left != gains.right) target.make_stereo();
+  add_scaled(target.left.data() + offset, source.left.data(), count, gains.left);
+  if (target.right) {
+    add_scaled(target.right->data() + offset, source.right_or_left().data(), count, gains.right);
+  }
+}
+
+void record_peaks(std::vector<float>& peaks, const Samples& source, std::size_t offset,
+                  std::size_t count, float level) {
+  if (level == 0.0f || count == 0) return;
+  peaks.resize(std::max(peaks.size(), (offset + count + meter_block - 1) / meter_block));
+  const std::vector<float>& right = source.right_or_left();
+  for (std::size_t first = 0; first < count;) {
+    const std::size_t block = (offset + first) / meter_block;
+    const std::size_t end = std::min(count, (block + 1) * meter_block - offset);
+    // std::max keeps its first argument when the second is a NaN.
+    float loudest_left = 0.0f;
+    float loudest_right = 0.0f;
+    for (std::size_t i = first; i < end; i += meter_stride) {
+      loudest_left = std::max(loudest_left, std::abs(source.left[i]));
+      loudest_right = std::max(loudest_right, std::abs(right[i]));
+    }
+    peaks[block] = std::max(peaks[block], level * std::max(loudest_left, loudest_right));
+    first = end;
+  }
+}
+
+}  // namespace sxops
