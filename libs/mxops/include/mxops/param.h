@@ -31,6 +31,7 @@ struct Param {
 // A parameter as its document lists it, with the value equal to the default.
 struct ParamDecl : Param {
   std::size_t line = 0;
+  bool operator==(const ParamDecl&) const = default;
 };
 
 using ParamValues = std::map<std::string, float, std::less<>>;

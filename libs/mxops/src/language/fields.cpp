@@ -15,7 +15,9 @@ constexpr std::uint32_t most_pieces = 64;
 
 using Counts = std::vector<CountField>;
 
-CountField grid_segments(std::uint32_t& value) { return {"segments", &value, 1, most_grid_segments}; }
+CountField grid_segments(std::uint32_t& value) {
+  return {"segments", &value, 1, most_grid_segments};
+}
 CountField round_segments(std::uint32_t& value) {
   return {"segments", &value, min_round_segments, most_round_segments};
 }
@@ -34,11 +36,15 @@ struct CountsOf {
   }
   Counts operator()(Shape& op) const { return std::visit(*this, op.kind); }
   Counts operator()(Subdivide& op) const { return {{"levels", &op.levels, 0, most_levels}}; }
-  Counts operator()(Noise& op) const { return {seed(op.seed), {"octaves", &op.octaves, 1, max_octaves}}; }
+  Counts operator()(Noise& op) const {
+    return {seed(op.seed), {"octaves", &op.octaves, 1, max_octaves}};
+  }
   Counts operator()(Jitter& op) const { return {seed(op.seed)}; }
   Counts operator()(Slice& op) const { return {{"pieces", &op.pieces, 1, most_pieces}}; }
   Counts operator()(Array& op) const { return {{"copies", &op.count, 1, max_count}}; }
-  Counts operator()(Lathe& op) const { return op.loft ? Counts{} : Counts{round_segments(op.segments)}; }
+  Counts operator()(Lathe& op) const {
+    return op.loft ? Counts{} : Counts{round_segments(op.segments)};
+  }
   Counts operator()(auto&) const { return {}; }
 };
 
@@ -62,7 +68,10 @@ class NumberTable {
   }
   void operator()(Smooth& op) { add({{"degrees", &op.angle}}); }
   void operator()(Box& op) {
-    add({{"width", &op.width}, {"height", &op.height}, {"depth", &op.depth}, {"chamfer", &op.chamfer}});
+    add({{"width", &op.width},
+         {"height", &op.height},
+         {"depth", &op.depth},
+         {"chamfer", &op.chamfer}});
     add(op.tip);
   }
   void operator()(Sphere& op) { add({{"radius", &op.radius}}); }
