@@ -1,0 +1,80 @@
+#include <txops/font.h>
+
+#include <algorithm>
+#include <set>
+
+#include "aliases.h"
+#include "draw.h"
+#include "sized.h"
+
+namespace txops {
+namespace {
+
+uint32_t clamped_size(uint32_t size) { return std::clamp<uint32_t>(size, 1, max_size); }
+
+int32_t amount_of(const Kerning& kerning, char32_t left, char32_t right) {
+  const auto entry = kerning.find({left, right});
+  return entry == kerning.end() ? 0 : entry->second;
+}
+
+}  // namespace
+
+int32_t SizedFont::kern(char32_t left, char32_t right) const {
+  return amount_of(kerning, left, right);
+}
+
+std::optional<char32_t> Font::resolve(char32_t character) const {
+  return AliasResolver(*this).resolve(character);
+}
+
+const DrawnGlyph* Font::drawn(char32_t character) const {
+  return AliasResolver(*this).drawn(character);
+}
+
+std::optional<uint32_t> Font::advance(char32_t character) const {
+  const DrawnGlyph* const glyph = drawn(character);
+  return glyph ? std::optional(glyph->advance) : std::nullopt;
+}
+
+int32_t Font::kern(char32_t left, char32_t right) const {
+  if (const auto own = kerning.find({left, right}); own != kerning.end()) return own->second;
+  const auto left_target = resolve(left);
+  const auto right_target = resolve(right);
+  return left_target && right_target ? amount_of(kerning, *left_target, *right_target) : 0;
+}
+
+int32_t Font::pen_width(uint32_t size) const {
+  const int64_t k = clamped_size(size);
+  if (k <= std::ssize(pen)) return pen[static_cast<std::size_t>(k - 1)];
+  const int64_t entries = pen.empty() ? 1 : std::ssize(pen);
+  const int64_t last = pen.empty() ? 1 : pen.back();
+  return static_cast<int32_t>(std::clamp<int64_t>((2 * k * last + entries) / (2 * entries), 1, k));
+}
+
+optext::Result<std::optional<GlyphBitmap>> Font::render_glyph(char32_t character,
+                                                              uint32_t size) const {
+  GlyphPainter painter(*this, clamped_size(size));
+  OPTEXT_TRY(std::optional<GlyphBitmap> glyph, painter.measure(character));
+  if (glyph) painter.paint(character, *glyph);
+  return glyph;
+}
+
+optext::Result<SizedFont> Font::at(uint32_t size) const {
+  size = clamped_size(size);
+  SizedFont sized{.metrics = sized_metrics(*this, size), .size = size, .pen = pen_width(size)};
+
+  // Whatever can be refused is refused before the first bitmap is allocated.
+  GlyphPainter painter(*this, size);
+  std::set<char32_t> characters;
+  for (const auto& entry : glyphs) {
+    OPTEXT_TRY(std::optional<GlyphBitmap> glyph, painter.measure(entry.first));
+    if (glyph) sized.glyphs.emplace(entry.first, std::move(*glyph));
+    characters.insert(entry.first);
+  }
+  OPTEXT_TRY(sized.kerning, sized_kerning(*this, characters, size));
+
+  for (auto& [character, glyph] : sized.glyphs) painter.paint(character, glyph);
+  return sized;
+}
+
+}  // namespace txops
