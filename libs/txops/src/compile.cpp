@@ -266,7 +266,8 @@ class Compiler {
       for (const Stroke& stroke : part.strokes) own.add(stroke);
     }
     Bounds cells;
-    if (!own.empty()) cells.add(placed(Line{own.min_x, own.min_y, own.max_x, own.max_y}, part, place));
+    if (!own.empty())
+      cells.add(placed(Line{own.min_x, own.min_y, own.max_x, own.max_y}, part, place));
     return cells;
   }
 

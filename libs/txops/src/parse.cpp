@@ -233,11 +233,21 @@ struct Keyword {
 };
 
 constexpr Keyword keywords[] = {
-    {"txop", parse_version},       {"metrics", parse_metrics}, {"pen", parse_pen},
-    {"use", parse_use},            {"part", parse_part},       {"glyph", parse_glyph},
-    {"at", parse_at},              {"}", parse_end},           {"line", parse_straight_line},
-    {"poly", parse_poly},          {"ellipse", parse_ellipse}, {"arc", parse_arc},
-    {"dot", parse_dots},           {"place", parse_place},     {"kern", parse_kern},
+    {"txop", parse_version},
+    {"metrics", parse_metrics},
+    {"pen", parse_pen},
+    {"use", parse_use},
+    {"part", parse_part},
+    {"glyph", parse_glyph},
+    {"at", parse_at},
+    {"}", parse_end},
+    {"line", parse_straight_line},
+    {"poly", parse_poly},
+    {"ellipse", parse_ellipse},
+    {"arc", parse_arc},
+    {"dot", parse_dots},
+    {"place", parse_place},
+    {"kern", parse_kern},
     {"thickness", parse_thickness},
 };
 

@@ -66,7 +66,8 @@ TEST(Op, TheFirstBrokenRuleGivesTheMessage) {
       {"part acute 2 2 x", "expected `part NAME W H {`"},
       {"part 9a 0 2 {", "\"9a\" is not a name"},
       {"part a 1 0 {", "a height must be at least 1"},
-      {"glyph # 5", "expected `glyph CHAR ADVANCE {`, `glyph CHAR ADVANCE` or `glyph CHAR = OTHER`"},
+      {"glyph # 5",
+       "expected `glyph CHAR ADVANCE {`, `glyph CHAR ADVANCE` or `glyph CHAR = OTHER`"},
       {"glyph AB 5", "\"AB\" is not one character (write U+XXXX for a code point)"},
       {"glyph U+D800 3", "\"U+D800\" is not a character"},
       {"glyph U+100000041 3", "\"U+100000041\" is not a character"},
@@ -100,9 +101,12 @@ TEST(Op, TheFirstBrokenRuleGivesTheMessage) {
 
 TEST(Op, FieldsAreLabelledAndWriteThrough) {
   const Cases cases = {
-      {"pen 1 2", "size 1=1,size 2=2"},      {"at 2 {", "size=2"},
-      {"at 2 9 {", "size=2,advance=9"},      {"dot 1 2 3 4", "x0=1,y0=2,x1=3,y1=4"},
-      {"arc 1 2 3 4 tl", "x=1,y=2,w=3,h=4"}, {"use A 1 2", "dx=1,dy=2"},
+      {"pen 1 2", "size 1=1,size 2=2"},
+      {"at 2 {", "size=2"},
+      {"at 2 9 {", "size=2,advance=9"},
+      {"dot 1 2 3 4", "x0=1,y0=2,x1=3,y1=4"},
+      {"arc 1 2 3 4 tl", "x=1,y=2,w=3,h=4"},
+      {"use A 1 2", "dx=1,dy=2"},
       {"glyph A = B", ""},
   };
   for (const auto& [typed, expected] : cases) {
