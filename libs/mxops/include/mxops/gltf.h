@@ -54,14 +54,11 @@ class Buffer {
   std::vector<std::uint8_t> file(std::string_view json, EmptyBuffer empty) const;
 
  private:
-  template <class Scalar>
-  void append(Scalar value);
-  template <std::size_t N>
-  std::size_t push_float_view(std::span<const std::array<float, N>> values, Target target);
-  // Ends the view that began at `offset`, and returns its number.
-  std::size_t push_buffer_view(std::size_t offset, Target target);
-  std::size_t push_accessor(std::size_t view, Component component, std::size_t count,
+  // `values` holds numbers or arrays of numbers.
+  template <class T>
+  std::size_t push_accessor(std::span<const T> values, Target target, Component component,
                             std::string_view type, std::string_view more_members = {});
+  std::size_t push_buffer_view(std::span<const std::uint8_t> bytes, Target target);
 
   std::vector<std::uint8_t> bytes_;
   std::vector<std::string> views_;
@@ -72,10 +69,13 @@ class Buffer {
 struct IndexLists {
   std::vector<std::uint32_t> plain;
   std::vector<std::uint32_t> textured;
+
+  // When the model is not textured, every triangle is plain.
+  void add(const Triangles& triangles, std::size_t triangle, bool model_is_textured);
 };
 
-// When the model is not `textured`, all are plain.
-IndexLists split_by_texture(const Triangles& triangles, bool textured);
+// Of all the triangles.
+IndexLists split_by_texture(const Triangles& triangles, bool model_is_textured);
 
 // One primitive object. `attributes` is the members of its "attributes" object.
 std::string primitive(std::string_view attributes, std::size_t indices, std::size_t material);

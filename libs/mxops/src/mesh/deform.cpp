@@ -47,7 +47,8 @@ void Mesh::twist(Axis axis, float degrees) {
     const auto [sin, cos] = sin_cos_deg(spine.fraction(p) * degrees);
     const Float3 arm = p - spine.centre;
     p[spine.first] = (arm[spine.first] * cos + spine.centre[spine.first]) - sin * arm[spine.second];
-    p[spine.second] = (arm[spine.first] * sin + spine.centre[spine.second]) + arm[spine.second] * cos;
+    p[spine.second] =
+        (arm[spine.first] * sin + spine.centre[spine.second]) + arm[spine.second] * cos;
     p = positive_zeros(p);
   }
 }

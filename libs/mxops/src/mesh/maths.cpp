@@ -86,8 +86,10 @@ std::optional<Bounds> bounds_of(std::span<const Float3> points) {
   Bounds bounds{points[0], points[0]};
   for (const Float3& point : points) {
     for (std::size_t axis = 0; axis < 3; ++axis) {
-      if (point[axis] < bounds.min[axis] || std::isnan(bounds.min[axis])) bounds.min[axis] = point[axis];
-      if (point[axis] > bounds.max[axis] || std::isnan(bounds.max[axis])) bounds.max[axis] = point[axis];
+      if (point[axis] < bounds.min[axis] || std::isnan(bounds.min[axis]))
+        bounds.min[axis] = point[axis];
+      if (point[axis] > bounds.max[axis] || std::isnan(bounds.max[axis]))
+        bounds.max[axis] = point[axis];
     }
   }
   return bounds;

@@ -57,7 +57,9 @@ std::span<const Float4> Mesh::tints_of(const Face& face) const {
   return run_of(std::span(tints), face);
 }
 
-std::span<const Float2> Mesh::uvs_of(const Face& face) const { return run_of(std::span(uvs), face); }
+std::span<const Float2> Mesh::uvs_of(const Face& face) const {
+  return run_of(std::span(uvs), face);
+}
 
 std::span<Float2> Mesh::edit_uvs(const Face& face) {
   uvs.resize(corners.size());

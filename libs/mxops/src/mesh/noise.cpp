@@ -17,12 +17,23 @@ constexpr std::uint32_t lattice_salt = 0x9e3779b9;
 constexpr std::array<std::uint32_t, 4> jitter_salts{0x9e3779b9, 0xc5e6902c, 0x2994aa93, 0x8d42c506};
 
 // Toward the middles of a cube's edges.
-constexpr std::array<Float3, 12> gradients{{{1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0},
-    {1, 0, 1}, {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1}}};
+constexpr std::array<Float3, 12> gradients{{{1, 1, 0},
+                                            {-1, 1, 0},
+                                            {1, -1, 0},
+                                            {-1, -1, 0},
+                                            {1, 0, 1},
+                                            {-1, 0, 1},
+                                            {1, 0, -1},
+                                            {-1, 0, -1},
+                                            {0, 1, 1},
+                                            {0, -1, 1},
+                                            {0, 1, -1},
+                                            {0, -1, -1}}};
 
 std::uint32_t hash(const Key& key, std::uint32_t seed) {
   std::uint32_t h = seed;
-  for (const std::uint32_t word : key) h = std::rotl(h ^ (word * first_multiplier), 13) * 5 + 0xe6546b64;
+  for (const std::uint32_t word : key)
+    h = std::rotl(h ^ (word * first_multiplier), 13) * 5 + 0xe6546b64;
   h = (h ^ (h >> 16)) * first_multiplier;
   h = (h ^ (h >> 13)) * second_multiplier;
   return h ^ (h >> 16);

@@ -28,7 +28,8 @@ GradientRange extent_along(std::span<const Float3> positions, const Float3& dire
 
 // Whole powers are multiplied out, so only the others depend on the platform's last bits.
 float raised(float base, float exponent) {
-  const bool whole = exponent >= 0.0f && exponent <= max_falloff && exponent == std::trunc(exponent);
+  const bool whole =
+      exponent >= 0.0f && exponent <= max_falloff && exponent == std::trunc(exponent);
   if (!whole) return std::pow(base, exponent);
   float power = 1.0f;
   for (int i = static_cast<int>(exponent); i > 0; --i) power *= base;
@@ -39,7 +40,8 @@ float raised(float base, float exponent) {
 
 void paint(Mesh& mesh, const Tint& op) {
   const Float4 colour = unit_colour(op.colour);
-  for (std::size_t corner = 0; corner < mesh.corners.size(); ++corner) mesh.tint_corner(corner, colour);
+  for (std::size_t corner = 0; corner < mesh.corners.size(); ++corner)
+    mesh.tint_corner(corner, colour);
 }
 
 void paint(Mesh& mesh, const Gradient& op) {

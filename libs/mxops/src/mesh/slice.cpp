@@ -58,7 +58,10 @@ class Piece {
 class Cut {
  public:
   Cut(std::vector<Float3>& positions, std::size_t axis, float level)
-      : positions_(positions), first_new_(static_cast<std::uint32_t>(positions.size())), axis_(axis), level_(level) {}
+      : positions_(positions),
+        first_new_(static_cast<std::uint32_t>(positions.size())),
+        axis_(axis),
+        level_(level) {}
 
   bool crosses(std::span<const std::uint32_t> points) const {
     return !std::ranges::all_of(points, [&](std::uint32_t p) { return height(p) >= 0.0f; }) &&
@@ -169,7 +172,8 @@ bool Mesh::slice(Axis axis, std::uint32_t pieces) {
 
   Slicer slicer(*this);
   for (std::uint32_t i = 1; i < pieces; ++i) {
-    slicer.cut_at(along, static_cast<float>(i) * length / static_cast<float>(pieces) + extent.min[along]);
+    slicer.cut_at(along,
+                  static_cast<float>(i) * length / static_cast<float>(pieces) + extent.min[along]);
     if (slicer.corner_count() > max_corners) return false;
   }
   *this = std::move(slicer).finish();

@@ -34,10 +34,12 @@ Float3 vertex_point(const Float3& point, const Neighbourhood& around) {
 }
 
 struct Edges {
-  explicit Edges(const Mesh& mesh) : numbers(mesh.corners.size() / 2), after_corner(mesh.corners.size()) {
+  explicit Edges(const Mesh& mesh)
+      : numbers(mesh.corners.size() / 2), after_corner(mesh.corners.size()) {
     for (const Face& face : mesh.faces) {
       for (std::uint32_t corner = face.first; corner < face.end(); ++corner) {
-        after_corner[corner] = numbers.number(mesh.corners[corner], mesh.corners[face.next(corner)]);
+        after_corner[corner] =
+            numbers.number(mesh.corners[corner], mesh.corners[face.next(corner)]);
       }
     }
   }
@@ -72,7 +74,8 @@ std::vector<Float3> refined_points(const Mesh& mesh, const Edges& edges) {
     const Float3 ends = mesh.positions[a] + mesh.positions[b];
     const Float3 middle = ends * 0.5f;
     const bool inner = edge_faces[edge].count == 2;
-    points[first_edge_point + edge] = positive_zeros(inner ? (ends + edge_faces[edge].sum) * 0.25f : middle);
+    points[first_edge_point + edge] =
+        positive_zeros(inner ? (ends + edge_faces[edge].sum) * 0.25f : middle);
     around[a].edges.add(middle);
     around[b].edges.add(middle);
     if (!inner) {

@@ -101,11 +101,15 @@ const std::string* region_for(const UvMap& map, Side side) {
   return map.region ? &*map.region : nullptr;
 }
 
-float fraction(float part, float whole) { return std::abs(whole) > least_extent ? part / whole : 0.0f; }
+float fraction(float part, float whole) {
+  return std::abs(whole) > least_extent ? part / whole : 0.0f;
+}
 
 Side box_side(const Float3& normal) {
   const Float3 size{std::abs(normal[0]), std::abs(normal[1]), std::abs(normal[2])};
-  const std::size_t axis = size[1] >= size[0] && size[1] >= size[2] ? 1 : size[2] >= size[0] ? 2 : 0;
+  const std::size_t axis = size[1] >= size[0] && size[1] >= size[2] ? 1
+                           : size[2] >= size[0]                     ? 2
+                                                                    : 0;
   return normal[axis] >= 0.0f ? positive_sides[axis] : negative_sides[axis];
 }
 
@@ -114,7 +118,8 @@ void box_project(Mesh& mesh, const Face& face, Side view, const Bounds& bounds) 
   const std::span<Float2> uvs = mesh.edit_uvs(face);
   for (std::uint32_t i = 0; i < face.count; ++i) {
     const Float3 p = mesh.position_at(face.first + i) - bounds.min;
-    uvs[i] = seen_from(view, {fraction(p[0], size[0]), fraction(p[1], size[1]), fraction(p[2], size[2])});
+    uvs[i] = seen_from(view,
+                       {fraction(p[0], size[0]), fraction(p[1], size[1]), fraction(p[2], size[2])});
   }
 }
 

@@ -112,13 +112,18 @@ BuiltShape rounded_box(const Float3& size, float chamfer, std::uint32_t segments
 }
 
 BuiltShape tipped_box(const Float3& size, Tip tip) {
-  return sweep_rings(Sweep::prism(size[0] * 0.5f, size[2] * 0.5f, size[1], tip, Caps::both), rect_outline);
+  return sweep_rings(Sweep::prism(size[0] * 0.5f, size[2] * 0.5f, size[1], tip, Caps::both),
+                     rect_outline);
 }
 
 BuiltShape plane_grid(float width, float depth, std::uint32_t segments) {
   const std::uint32_t n = std::max(segments, 1u);
-  const auto across = [&](std::uint32_t i) { return static_cast<float>(i) / static_cast<float>(n) - 0.5f; };
-  const auto vertex = [&](std::uint32_t row, std::uint32_t column) { return row * (n + 1) + column; };
+  const auto across = [&](std::uint32_t i) {
+    return static_cast<float>(i) / static_cast<float>(n) - 0.5f;
+  };
+  const auto vertex = [&](std::uint32_t row, std::uint32_t column) {
+    return row * (n + 1) + column;
+  };
   Mesh mesh;
   for (std::uint32_t row = 0; row <= n; ++row) {
     for (std::uint32_t column = 0; column <= n; ++column) {

@@ -53,7 +53,9 @@ class Polygon {
     return cross(to - from, point - from) * orientation_;
   }
 
-  float turn_at(std::size_t i) const { return inward(before(i).place, points_[i].place, after(i).place); }
+  float turn_at(std::size_t i) const {
+    return inward(before(i).place, points_[i].place, after(i).place);
+  }
 
   bool is_ear(std::size_t i) const {
     const float turn = turn_at(i);

@@ -12,7 +12,8 @@ Sweep pipe(float radius, float hole, float height, Caps caps) {
   const float top = height * 0.5f;
   const auto rim = [&](Side end) { return has_cap(caps, end) ? std::optional(end) : std::nullopt; };
   return {.bands = {Side::around, rim(Side::top), Side::around, rim(Side::bottom)},
-          .rings = {circle(radius, bottom), circle(radius, top), circle(hole, top), circle(hole, bottom)},
+          .rings = {circle(radius, bottom), circle(radius, top), circle(hole, top),
+                    circle(hole, bottom)},
           .closed = true,
           .caps = caps};
 }
@@ -22,8 +23,9 @@ Sweep pipe(float radius, float hole, float height, Caps caps) {
 BuiltShape cylinder(float radius, float height, std::uint32_t segments, Caps caps, Arc arc,
                     float hole, Tip tip) {
   const bool hollow = hole > 0.0f && hole < radius;
-  return sweep_rings(hollow ? pipe(radius, hole, height, caps) : Sweep::prism(radius, radius, height, tip, caps),
-                     Round(std::max(segments, min_round_segments), arc));
+  return sweep_rings(
+      hollow ? pipe(radius, hole, height, caps) : Sweep::prism(radius, radius, height, tip, caps),
+      Round(std::max(segments, min_round_segments), arc));
 }
 
 BuiltShape cone(float radius, float height, std::uint32_t segments, bool base_cap, Arc arc) {

@@ -18,7 +18,8 @@ struct BuiltShape {
   // One a face if the shape has its own uvs. Empty if each face is mapped by the way it looks.
   std::vector<Side> face_sides{};
 
-  void add_face(Side side, std::span<const std::uint32_t> points, std::span<const Float2> uvs = {}) {
+  void add_face(Side side, std::span<const std::uint32_t> points,
+                std::span<const Float2> uvs = {}) {
     mesh.add_face(points, {}, uvs);
     face_sides.push_back(side);
   }

@@ -36,7 +36,8 @@ Outline outline_of(const SweepOutline& round) {
     outline.directions.push_back({cos, sin});
   }
   for (std::uint32_t i = 0; i < round->segments; ++i) {
-    outline.edges.push_back({i, (i + 1) % round->corner_count(), round->u(i), round->u(i + 1), Side::around});
+    outline.edges.push_back(
+        {i, (i + 1) % round->corner_count(), round->u(i), round->u(i + 1), Side::around});
   }
   return outline;
 }
@@ -154,8 +155,9 @@ class Sweeper {
         const SweepRing& ring = rings_[ends[end]];
         if (ring.is_point()) u = (edge.from_u + edge.to_u) * 0.5f;
         points.push_back(vertex(ends[end], corner));
-        uvs.push_back(side == Side::around ? Float2{u, vs[end]}
-                                           : end_uv(ring, outline_.directions[corner], reach, side));
+        uvs.push_back(side == Side::around
+                          ? Float2{u, vs[end]}
+                          : end_uv(ring, outline_.directions[corner], reach, side));
       };
       points.clear();
       uvs.clear();

@@ -29,7 +29,9 @@ struct Round {
   static constexpr float full_turn = 360.0f;
 
   Round(std::uint32_t steps, Arc arc)
-      : segments(std::max(steps, 1u)), from(arc.from), span(std::clamp(arc.to - arc.from, 0.0f, full_turn)) {}
+      : segments(std::max(steps, 1u)),
+        from(arc.from),
+        span(std::clamp(arc.to - arc.from, 0.0f, full_turn)) {}
 
   bool partial() const { return span < full_turn; }
   // A full turn ends on its first corner.
@@ -55,7 +57,7 @@ struct Sweep {
   // The side of the band from each ring to the next; one without a side gets no faces.
   std::vector<std::optional<Side>> bands;
   std::vector<SweepRing> rings;
-  bool closed = false;  // the last ring joins the first, and there are no caps
+  bool closed = false;     // the last ring joins the first, and there are no caps
   Caps caps = Caps::both;  // `none` also leaves the cut sides of a partial sweep open
 
   // Every band is around.

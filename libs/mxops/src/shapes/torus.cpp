@@ -33,10 +33,12 @@ void add_quads(BuiltShape& shape, const Round& ring, const Round& section, float
   for (std::uint32_t i = 0; i < ring.segments; ++i) {
     const SinCos along = ring.direction(i);
     for (std::uint32_t m = 0; m < section.segments; ++m) {
-      shape.add_face(Side::around,
-                     std::array{vertex(i, m), vertex(i, m + 1), vertex(i + 1, m + 1), vertex(i + 1, m)},
-                     std::array{uv(i, m), uv(i, m + 1), uv(i + 1, m + 1), uv(i + 1, m)});
-      face_away_from(shape.mesh, shape.mesh.faces.back(), {radius * along.cos, 0.0f, radius * along.sin});
+      shape.add_face(
+          Side::around,
+          std::array{vertex(i, m), vertex(i, m + 1), vertex(i + 1, m + 1), vertex(i + 1, m)},
+          std::array{uv(i, m), uv(i, m + 1), uv(i + 1, m + 1), uv(i + 1, m)});
+      face_away_from(shape.mesh, shape.mesh.faces.back(),
+                     {radius * along.cos, 0.0f, radius * along.sin});
     }
   }
 }
