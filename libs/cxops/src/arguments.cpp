@@ -9,14 +9,16 @@ namespace {
 
 bool is_option_word(std::string_view word) {
   static constexpr std::string_view options[] = {
-      "to", "uv", "at", "from", "caps", "flat", "soft", "tilt", "with", "front", "sides", "relax",
-      "twist", "scale", "smooth", "offset", "rotate", "mirror", "profile", "support", "material"};
+      "to",     "uv",     "at",     "from",   "caps",    "flat",    "soft",
+      "tilt",   "with",   "front",  "sides",  "relax",   "twist",   "scale",
+      "smooth", "offset", "rotate", "mirror", "profile", "support", "material"};
   return std::ranges::find(options, word) != std::end(options);
 }
 
 }  // namespace
 
-Result<SubstitutedWords> SubstitutedWords::of(optext::Words words, const mxops::ParamValues& values) {
+Result<SubstitutedWords> SubstitutedWords::of(optext::Words words,
+                                              const mxops::ParamValues& values) {
   OPTEXT_TRY(std::vector<std::string> texts, mxops::substitute_params(words, values));
   return SubstitutedWords(std::move(texts));
 }

@@ -28,7 +28,8 @@ class SubstitutedWords {
 // `what` describes an argument for the message that says it is missing.
 class Arguments : public optext::Arguments {
  public:
-  Arguments(optext::Words words, CreatureBuilder& builder) : optext::Arguments(words), builder_(builder) {}
+  Arguments(optext::Words words, CreatureBuilder& builder)
+      : optext::Arguments(words), builder_(builder) {}
 
   std::string_view word(std::string_view what);
   // Whether a word follows that does not name an option.

@@ -45,7 +45,8 @@ Result<Attachment> read_attachment(Arguments& args) {
 }
 
 // Reports the part's problems on its own lines, and those of the prefix on the `attach` line.
-std::optional<mxops::Build> build_part(std::string_view name, const Part& part, std::size_t line, CreatureBuilder& builder) {
+std::optional<mxops::Build> build_part(std::string_view name, const Part& part, std::size_t line,
+                                       CreatureBuilder& builder) {
   std::vector<std::string_view> lines(builder.prefix_lines.begin(), builder.prefix_lines.end());
   const std::size_t prefix = lines.size();
   lines.insert(lines.end(), part.lines.begin(), part.lines.end());
@@ -96,7 +97,8 @@ void adopt_names(mxops::Build& build, CreatureBuilder& builder) {
 
 Piece hang_on_bone(mxops::Mesh mesh, const Attachment& attachment, const Float3& head) {
   const mxops::Matrix3 rotation = mxops::rotation_deg(attachment.rotate);
-  for (Float3& p : mesh.positions) p = mxops::rotated(rotation, attachment.scale * p) + head + attachment.at;
+  for (Float3& p : mesh.positions)
+    p = mxops::rotated(rotation, attachment.scale * p) + head + attachment.at;
   const auto flips = std::ranges::count_if(attachment.scale, [](float s) { return s < 0.0f; });
   if (flips % 2 == 1) mesh.reverse_all();
   std::vector<SkinWeights> skin(mesh.positions.size(), {{attachment.bone, 1.0f}});
@@ -108,13 +110,15 @@ Piece hang_on_bone(mxops::Mesh mesh, const Attachment& attachment, const Float3&
 Result<void> run_attach(Arguments& args, std::size_t line, CreatureBuilder& builder) {
   OPTEXT_TRY(const Attachment attachment, read_attachment(args));
   const auto part = builder.parts.find(attachment.part);
-  if (part == builder.parts.end()) return fail("there is no part named \"{}\" above", attachment.part);
+  if (part == builder.parts.end())
+    return fail("there is no part named \"{}\" above", attachment.part);
   auto build = build_part(attachment.part, part->second, line, builder);
   if (!build) return {};
   OPTEXT_CHECK(builder.check_room(growth_of(*build, attachment.mirror, builder)));
 
   adopt_names(*build, builder);
-  Piece piece = hang_on_bone(std::move(build->mesh), attachment, builder.skeleton[attachment.bone].head);
+  Piece piece =
+      hang_on_bone(std::move(build->mesh), attachment, builder.skeleton[attachment.bone].head);
   if (attachment.mirror) {
     builder.append_with_twin(piece);
   } else {

@@ -5,7 +5,8 @@
 namespace cxops {
 namespace {
 
-std::optional<std::uint16_t> find_index(const ByName<std::uint16_t>& indices, std::string_view name) {
+std::optional<std::uint16_t> find_index(const ByName<std::uint16_t>& indices,
+                                        std::string_view name) {
   const auto found = indices.find(name);
   if (found == indices.end()) return std::nullopt;
   return found->second;
@@ -13,7 +14,8 @@ std::optional<std::uint16_t> find_index(const ByName<std::uint16_t>& indices, st
 
 bool is_on_left(const Piece& piece, const Skeleton& skeleton) {
   const auto pulls = [&](BoneWeight w) { return w.weight > 0.0f && skeleton.is_left(w.bone); };
-  return std::ranges::any_of(piece.skin, [&](const SkinWeights& skin) { return pulls(skin.first) || pulls(skin.second); });
+  return std::ranges::any_of(
+      piece.skin, [&](const SkinWeights& skin) { return pulls(skin.first) || pulls(skin.second); });
 }
 
 // The reflection across X, facing outward, with the same uvs and on the opposite bones.

@@ -18,8 +18,11 @@ template <class T>
 using LineResult = Result<T, optext::LineError>;
 
 template <class... Args>
-[[nodiscard]] tl::unexpected<optext::LineError> fail_at(std::size_t line, fmt::format_string<Args...> format, Args&&... args) {
-  return tl::make_unexpected(optext::LineError{fmt::format(format, std::forward<Args>(args)...), line});
+[[nodiscard]] tl::unexpected<optext::LineError> fail_at(std::size_t line,
+                                                        fmt::format_string<Args...> format,
+                                                        Args&&... args) {
+  return tl::make_unexpected(
+      optext::LineError{fmt::format(format, std::forward<Args>(args)...), line});
 }
 
 template <class T>
@@ -68,7 +71,8 @@ class CreatureBuilder {
   Creature creature;  // Its bones stay in `skeleton` until `finish`.
   Skeleton skeleton;
   mxops::ParamValues param_values;
-  std::vector<std::string> prefix_lines;  // The `param` and `mat` lines that every part starts with.
+  std::vector<std::string>
+      prefix_lines;  // The `param` and `mat` lines that every part starts with.
   ByName<Profile> profiles;
   ByName<Part> parts;
   std::uint16_t current_material = 0;

@@ -75,6 +75,7 @@ LineResult<Piece> sweep_chain(const ChainOptions& options, Rings rings, const Sk
 
 // Projects the faces that have a uv (one entry a face) into their regions, as seen from the front
 // or the back with the chain stood upright. `run` leads from its first ring to its last, in XY.
-void map_chain_uv(mxops::Mesh& mesh, std::span<const std::optional<ChainUv>> uvs, mxops::Float2 run, float relax);
+void map_chain_uv(mxops::Mesh& mesh, std::span<const std::optional<ChainUv>> uvs, mxops::Float2 run,
+                  float relax);
 
 }  // namespace cxops

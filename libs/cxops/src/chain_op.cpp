@@ -15,7 +15,8 @@ void read_caps(Arguments& args, ChainOptions& options) {
 
 std::size_t read_sides(Arguments& args) {
   const float sides = args.number("a count");
-  args.require(sides >= 3.0f && sides <= 32.0f && std::floor(sides) == sides, "sides is a whole 3 to 32");
+  args.require(sides >= 3.0f && sides <= 32.0f && std::floor(sides) == sides,
+               "sides is a whole 3 to 32");
   return args.failed() ? 0 : static_cast<std::size_t>(sides);
 }
 
@@ -52,8 +53,10 @@ BoneWeight read_with(Arguments& args) {
 }
 
 Support read_support(Arguments& args) {
-  const Support support{args.number("a distance"), args.optional_number().value_or(1.0f), args.accept("soft")};
-  args.require(support.distance > 0.0f && support.scale > 0.0f, "support takes a distance and a scale above 0");
+  const Support support{args.number("a distance"), args.optional_number().value_or(1.0f),
+                        args.accept("soft")};
+  args.require(support.distance > 0.0f && support.scale > 0.0f,
+               "support takes a distance and a scale above 0");
   return support;
 }
 
@@ -69,8 +72,10 @@ Result<Ring> read_ring(const OpLine& op_line, CreatureBuilder& builder) {
   Arguments args(substituted.words(), builder);
   args.require(args.keyword() == "ring", "a chain holds ring lines, not \"{}\"", args.keyword());
 
-  Ring ring{.line = op_line.line, .bone = args.bone(), .t = args.number("its place along the bone")};
-  if (const auto width = args.optional_number()) ring.size = {*width, args.optional_number().value_or(*width)};
+  Ring ring{
+      .line = op_line.line, .bone = args.bone(), .t = args.number("its place along the bone")};
+  if (const auto width = args.optional_number())
+    ring.size = {*width, args.optional_number().value_or(*width)};
   while (const auto option = args.next()) {
     if (option == "uv") {
       ring.uv = args.uv();
@@ -98,7 +103,8 @@ Result<Ring> read_ring(const OpLine& op_line, CreatureBuilder& builder) {
 
 LineResult<void> run_chain(Arguments& args, const OpLine& op_line, CreatureBuilder& builder) {
   const std::size_t line = op_line.line;
-  OPTEXT_TRY(const ChainOptions options, at_line(line, read_chain_options(args, builder.current_material)));
+  OPTEXT_TRY(const ChainOptions options,
+             at_line(line, read_chain_options(args, builder.current_material)));
   std::vector<Ring> written;
   for (const OpLine& ring_line : op_line.block) {
     OPTEXT_TRY(written.emplace_back(), at_line(ring_line.line, read_ring(ring_line, builder)));

@@ -18,7 +18,8 @@ std::vector<Float2> upright_positions(const Mesh& mesh, const Float2& run) {
   const float direction = 360.0f * mxops::turn_of(run[1], run[0]);
   const auto [sin, cos] = mxops::sin_cos_deg((run[1] < 0.0f ? 270.0f : 90.0f) - direction);
   std::vector<Float2> upright;
-  for (const auto& [x, y, z] : mesh.positions) upright.push_back({x * cos - y * sin, x * sin + y * cos});
+  for (const auto& [x, y, z] : mesh.positions)
+    upright.push_back({x * cos - y * sin, x * sin + y * cos});
   return upright;
 }
 
@@ -75,7 +76,8 @@ class View {
 
   // The place in `points` of a corner's position.
   std::size_t slot(std::uint32_t corner) const {
-    return static_cast<std::size_t>(std::ranges::lower_bound(points_, mesh_.corners[corner]) - points_.begin());
+    return static_cast<std::size_t>(std::ranges::lower_bound(points_, mesh_.corners[corner]) -
+                                    points_.begin());
   }
 
   // Evens out one value a point, holding those on the view's outline.
@@ -130,7 +132,8 @@ struct Stretch {
 
 }  // namespace
 
-void map_chain_uv(Mesh& mesh, std::span<const std::optional<ChainUv>> uvs, Float2 run, float relax) {
+void map_chain_uv(Mesh& mesh, std::span<const std::optional<ChainUv>> uvs, Float2 run,
+                  float relax) {
   const std::vector<Float2> upright = upright_positions(mesh, run);
 
   std::map<ChainUv, Stretch> stretches;
@@ -139,14 +142,16 @@ void map_chain_uv(Mesh& mesh, std::span<const std::optional<ChainUv>> uvs, Float
     Face& face = mesh.faces[i];
     Stretch& stretch = stretches[*uvs[i]];
     (faces_back(mesh, face) ? stretch.back : stretch.front).push_back(&face);
-    for (const std::uint32_t point : mesh.corners_of(face)) stretch.rectangle.include(upright[point]);
+    for (const std::uint32_t point : mesh.corners_of(face))
+      stretch.rectangle.include(upright[point]);
   }
 
   const auto map_view = [&](const Stretch& stretch, bool back, std::uint16_t region) {
     const std::vector<Face*>& faces = back ? stretch.back : stretch.front;
     const View view(mesh, faces);
     std::vector<float> us;
-    for (const std::uint32_t point : view.points()) us.push_back(stretch.rectangle.project(upright[point], back)[0]);
+    for (const std::uint32_t point : view.points())
+      us.push_back(stretch.rectangle.project(upright[point], back)[0]);
     if (relax > 0.0f) us = view.relaxed(std::move(us));
 
     for (Face* face : faces) {

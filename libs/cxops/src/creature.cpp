@@ -43,11 +43,13 @@ Result<void> run_profile(Arguments& args, CreatureBuilder& builder) {
   const std::string name(args.word("a name"));
   std::vector<float> numbers;
   while (!args.done()) numbers.push_back(args.number("a corner"));
-  args.require(numbers.size() >= 6 && numbers.size() % 2 == 0, "a profile is three or more X Z pairs");
+  args.require(numbers.size() >= 6 && numbers.size() % 2 == 0,
+               "a profile is three or more X Z pairs");
   OPTEXT_CHECK(args.status());
 
   Profile corners;
-  for (std::size_t i = 0; i < numbers.size(); i += 2) corners.push_back({numbers[i], numbers[i + 1]});
+  for (std::size_t i = 0; i < numbers.size(); i += 2)
+    corners.push_back({numbers[i], numbers[i + 1]});
   builder.profiles[name] = std::move(corners);
   return {};
 }
@@ -78,7 +80,8 @@ Result<void> run_plain_op(Arguments& args, const OpLine& op_line, CreatureBuilde
 }
 
 LineResult<void> run_line(const OpLine& op_line, CreatureBuilder& builder) {
-  OPTEXT_TRY(const auto substituted, at_line(op_line.line, SubstitutedWords::of(op_line.words, builder.param_values)));
+  OPTEXT_TRY(const auto substituted,
+             at_line(op_line.line, SubstitutedWords::of(op_line.words, builder.param_values)));
   Arguments args(substituted.words(), builder);
   if (args.keyword() == "chain") return run_chain(args, op_line, builder);
   return at_line(op_line.line, run_plain_op(args, op_line, builder));
@@ -98,8 +101,9 @@ Creature build_str(std::string_view text, ParamArguments values) {
 
 SkinnedTriangles Creature::triangles(const mxops::Atlas* atlas) const {
   SkinnedTriangles result;
-  result.tris = atlas ? mxops::triangulate(mesh, materials, mxops::region_rects(*atlas, region_names))
-                      : mxops::triangulate(mesh, materials);
+  result.tris = atlas
+                    ? mxops::triangulate(mesh, materials, mxops::region_rects(*atlas, region_names))
+                    : mxops::triangulate(mesh, materials);
   result.skin.reserve(result.tris.sources.size());
   for (const std::uint32_t source : result.tris.sources) result.skin.push_back(skin[source]);
   return result;

@@ -23,7 +23,8 @@ std::vector<Float4> linear_colours(std::vector<Float4> colours) {
   return colours;
 }
 
-std::string push_skin(gltf::Buffer& buffer, std::span<const SkinWeights> skin, std::size_t bone_count) {
+std::string push_skin(gltf::Buffer& buffer, std::span<const SkinWeights> skin,
+                      std::size_t bone_count) {
   std::vector<gltf::Joints> joints;
   std::vector<Float4> weights;
   for (const SkinWeights& vertex : skin) {
@@ -32,10 +33,12 @@ std::string push_skin(gltf::Buffer& buffer, std::span<const SkinWeights> skin, s
   }
   const auto component = bone_count > bones_in_a_byte ? gltf::Component::u16 : gltf::Component::u8;
   const std::size_t joints_accessor = buffer.push_joints(joints, component);
-  return fmt::format(R"("JOINTS_0":{},"WEIGHTS_0":{})", joints_accessor, buffer.push_floats(weights));
+  return fmt::format(R"("JOINTS_0":{},"WEIGHTS_0":{})", joints_accessor,
+                     buffer.push_floats(weights));
 }
 
-std::string push_primitives(gltf::Buffer& buffer, const SkinnedTriangles& model, bool textured, std::size_t bone_count) {
+std::string push_primitives(gltf::Buffer& buffer, const SkinnedTriangles& model, bool textured,
+                            std::size_t bone_count) {
   const mxops::Triangles& tris = model.tris;
   std::string attributes = fmt::format(R"("POSITION":{},)", buffer.push_positions(tris.positions));
   attributes += fmt::format(R"("NORMAL":{},)", buffer.push_floats(tris.normals));
@@ -63,7 +66,8 @@ std::string push_joints(gltf::Buffer& buffer, std::span<const Bone> bones) {
     inverse_binds.push_back({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -x, -y, -z, 1});
     joints.push_back(node_of(joints.size()));
   }
-  return fmt::format(R"("inverseBindMatrices":{},"joints":[{}])", buffer.push_matrices(inverse_binds), optext::join(joints, ","));
+  return fmt::format(R"("inverseBindMatrices":{},"joints":[{}])",
+                     buffer.push_matrices(inverse_binds), optext::join(joints, ","));
 }
 
 std::string nodes(std::span<const Bone> bones) {
@@ -74,9 +78,12 @@ std::string nodes(std::span<const Bone> bones) {
   std::string json = R"({"name":"creature","mesh":0,"skin":0})";
   for (std::size_t i = 0; i < bones.size(); ++i) {
     const Bone& bone = bones[i];
-    const mxops::Float3 translation = bone.parent ? bone.head - bones[*bone.parent].head : bone.head;
-    json += fmt::format(R"(,{{"name":{},"translation":{})", gltf::json_string(bone.name), gltf::json_vector(translation));
-    if (!children[i].empty()) json += fmt::format(R"(,"children":[{}])", optext::join(children[i], ","));
+    const mxops::Float3 translation =
+        bone.parent ? bone.head - bones[*bone.parent].head : bone.head;
+    json += fmt::format(R"(,{{"name":{},"translation":{})", gltf::json_string(bone.name),
+                        gltf::json_vector(translation));
+    if (!children[i].empty())
+      json += fmt::format(R"(,"children":[{}])", optext::join(children[i], ","));
     json += fmt::format(R"(,"extras":{{"tail":{}}}}})", gltf::json_vector(bone.tail));
   }
   return json;
@@ -84,12 +91,14 @@ std::string nodes(std::span<const Bone> bones) {
 
 std::string material(std::string_view name, std::string_view texture_member) {
   return fmt::format(R"({{"name":"{}","pbrMetallicRoughness":{{"baseColorFactor":[1,1,1,1],)"
-                     R"("metallicFactor":0,"roughnessFactor":0.9{}}}}})", name, texture_member);
+                     R"("metallicFactor":0,"roughnessFactor":0.9{}}}}})",
+                     name, texture_member);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> write(const Creature& creature, const std::optional<gltf::Texture>& texture) {
+std::vector<std::uint8_t> write(const Creature& creature,
+                                const std::optional<gltf::Texture>& texture) {
   const SkinnedTriangles model = creature.triangles(texture ? &texture->atlas : nullptr);
   const bool textured = texture && model.tris.shows_regions();
   std::vector<std::string> scene{"0"};
@@ -109,11 +118,12 @@ std::vector<std::uint8_t> write(const Creature& creature, const std::optional<gl
     image = ',' + buffer.push_image(texture->png);
   }
 
-  const std::string json = fmt::format(
-      R"({{"asset":{{"version":"2.0","generator":"Quorvane cxops"}},"scene":0,)"
-      R"("scenes":[{{"nodes":[{}]}}],"nodes":[{}],"meshes":[{{"primitives":[{}]}}],)"
-      R"("skins":[{{{}}}],"materials":[{}],{}{}}})",
-      optext::join(scene, ","), nodes(creature.bones), primitives, skin, materials, buffer.members(), image);
+  const std::string json =
+      fmt::format(R"({{"asset":{{"version":"2.0","generator":"Quorvane cxops"}},"scene":0,)"
+                  R"("scenes":[{{"nodes":[{}]}}],"nodes":[{}],"meshes":[{{"primitives":[{}]}}],)"
+                  R"("skins":[{{{}}}],"materials":[{}],{}{}}})",
+                  optext::join(scene, ","), nodes(creature.bones), primitives, skin, materials,
+                  buffer.members(), image);
   return buffer.file(json, gltf::EmptyBuffer::written);
 }
 

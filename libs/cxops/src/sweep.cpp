@@ -42,7 +42,8 @@ Float3 square_to(const Float3& direction, const Float3& run) {
 
 Float3 first_front(const Float3& wanted, const Float3& run) {
   if (crosses(wanted, run)) return square_to(wanted, run);
-  return square_to(std::fabs(run[1]) < 0.95f ? Float3{0.0f, 1.0f, 0.0f} : Float3{0.0f, 0.0f, 1.0f}, run);
+  return square_to(std::fabs(run[1]) < 0.95f ? Float3{0.0f, 1.0f, 0.0f} : Float3{0.0f, 0.0f, 1.0f},
+                   run);
 }
 
 Float3 next_front(const Float3& wanted, const Float3& previous, const Float3& run) {
@@ -77,7 +78,8 @@ std::vector<Frame> ring_frames(Rings rings, const Skeleton& skeleton) {
     Frame& frame = frames.emplace_back();
     frame.across = across * twist.cos + front * twist.sin;
     frame.front = run * tilt.sin + (front * twist.cos - across * twist.sin) * tilt.cos;
-    frame.centre = ring.centre(skeleton) + frame.across * ring.offset[0] + frame.front * ring.offset[1];
+    frame.centre =
+        ring.centre(skeleton) + frame.across * ring.offset[0] + frame.front * ring.offset[1];
   }
   return frames;
 }
@@ -105,7 +107,8 @@ Section regular_section(std::size_t sides, const Float2& size) {
 Section stretched_profile(const Profile& profile, const Float2& size) {
   Float2 factors{};
   for (std::size_t axis = 0; axis < 2; ++axis) {
-    const auto [low, high] = std::ranges::minmax(profile, {}, [axis](const Float2& corner) { return corner[axis]; });
+    const auto [low, high] =
+        std::ranges::minmax(profile, {}, [axis](const Float2& corner) { return corner[axis]; });
     if (high[axis] > low[axis]) factors[axis] = size[axis] / (high[axis] - low[axis]);
   }
   return scaled(profile, factors);
@@ -115,7 +118,8 @@ LineResult<Section> own_section(const Ring& ring, std::size_t sides) {
   if (!ring.profile) return regular_section(sides, *ring.size);
   const auto& [name, profile] = *ring.profile;
   if (profile.size() != sides) {
-    return fail_at(ring.line, "profile {} has {} corners and the chain {} sides", name, profile.size(), sides);
+    return fail_at(ring.line, "profile {} has {} corners and the chain {} sides", name,
+                   profile.size(), sides);
   }
   return ring.size ? stretched_profile(profile, *ring.size) : profile;
 }
@@ -138,7 +142,8 @@ LineResult<std::vector<Section>> ring_sections(Rings rings, std::size_t sides) {
   for (std::size_t i = 0; i < rings.size(); ++i) {
     if (!rings[i].interpolation) continue;
     const auto [from, to, fraction] = *rings[i].interpolation;
-    sections[i] = scaled(blended_section(sections[from], sections[to], fraction), {rings[i].scale, rings[i].scale});
+    sections[i] = scaled(blended_section(sections[from], sections[to], fraction),
+                         {rings[i].scale, rings[i].scale});
   }
   return sections;
 }
@@ -202,7 +207,8 @@ bool faces_inward(const Tube& tube, std::span<const Frame> frames) {
     for (const std::uint32_t point : mesh.corners_of(face)) sum += mesh.positions[point];
     const std::size_t ring = tube.face_rings[i];
     const Float3 axis = (frames[ring].centre + frames[ring + 1].centre) / 2.0f;
-    outward += mxops::dot(mxops::face_normal(mesh, face), sum / static_cast<float>(face.count) - axis);
+    outward +=
+        mxops::dot(mxops::face_normal(mesh, face), sum / static_cast<float>(face.count) - axis);
   }
   return outward < 0.0f;
 }

@@ -31,7 +31,8 @@ std::size_t gather_block(optext::Words lines, OpLine& opener) {
     if (text.ends_with('{')) ++depth;
     if (text == "}" && --depth == 0) return i;
     opener.block_text.push_back(lines[i]);
-    if (!text.empty() && !off) opener.block.push_back({.words = optext::split_words(text), .line = i});
+    if (!text.empty() && !off)
+      opener.block.push_back({.words = optext::split_words(text), .line = i});
   }
   return lines.size();
 }
@@ -77,7 +78,8 @@ Result<void> declare_param(optext::Words words, ParamArguments values, CreatureB
   const auto given = std::ranges::find(values, param.name, &ParamArguments::value_type::first);
   param.value = given == values.end() ? param.default_value : param.clamp(given->second);
   builder.param_values.emplace(param.name, param.value);
-  builder.prefix_lines.push_back(fmt::format("param {} {}", param.name, optext::number_text(param.value)));
+  builder.prefix_lines.push_back(
+      fmt::format("param {} {}", param.name, optext::number_text(param.value)));
   builder.creature.params.push_back(std::move(param));
   return {};
 }
@@ -98,7 +100,8 @@ void declare_materials(std::span<const OpLine> op_lines, CreatureBuilder& builde
     for (const mxops::Material& material : build->materials) builder.material_index(material);
     return;
   }
-  for (const optext::LineError& error : build.error()) builder.report(lines[error.line], error.message);
+  for (const optext::LineError& error : build.error())
+    builder.report(lines[error.line], error.message);
   builder.material_index(mxops::Material{});
 }
 
@@ -126,7 +129,8 @@ Result<float> read_number(std::string_view word) {
   return fail("\"{}\" is not a number", word);
 }
 
-std::vector<OpLine> read_creature_text(std::string_view text, ParamArguments values, CreatureBuilder& builder) {
+std::vector<OpLine> read_creature_text(std::string_view text, ParamArguments values,
+                                       CreatureBuilder& builder) {
   std::vector<OpLine> op_lines = read_op_lines(text);
   for (const OpLine& op_line : op_lines) {
     if (op_line.words.front() != "param") continue;

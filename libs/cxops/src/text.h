@@ -15,7 +15,8 @@ struct OpLine {
 };
 
 // Also fills a new builder's parameters, materials and prefix lines.
-std::vector<OpLine> read_creature_text(std::string_view text, ParamArguments values, CreatureBuilder& builder);
+std::vector<OpLine> read_creature_text(std::string_view text, ParamArguments values,
+                                       CreatureBuilder& builder);
 
 // A finite number.
 std::optional<float> to_number(std::string_view word);

@@ -50,7 +50,8 @@ std::vector<SkinWeights> ring_weights(Rings rings, bool soft) {
     if (rings[i].bone != rings[i + 1].bone) blend_joint(weights, rings, i, soft);
   }
   for (std::size_t i = 0; i < rings.size(); ++i) {
-    if (const auto& with = rings[i].with) weights[i] = shared(rings[i].bone, with->bone, with->weight);
+    if (const auto& with = rings[i].with)
+      weights[i] = shared(rings[i].bone, with->bone, with->weight);
   }
   return weights;
 }

@@ -11,7 +11,8 @@ Creature chain(std::string_view options, std::string_view rings) {
   return build_clean(two_bones + fmt::format("chain {} {{\n{}\n}}", options, rings));
 }
 
-void expect_corners(const Creature& creature, std::size_t first, const std::vector<Float2>& corners) {
+void expect_corners(const Creature& creature, std::size_t first,
+                    const std::vector<Float2>& corners) {
   for (std::size_t k = 0; k < corners.size(); ++k) {
     EXPECT_NEAR(creature.mesh.positions.at(first + k)[0], corners[k][0], 1e-5f) << k;
     EXPECT_NEAR(creature.mesh.positions.at(first + k)[2], corners[k][1], 1e-5f) << k;
@@ -37,9 +38,11 @@ TEST(Chain, Sections) {
   const char* const rings = "ring a 0 4 8\nring a 1 4 8 twist 90 offset 1 0";
   expect_corners(chain("sides 3", rings), 0, {{-2, 2}, {0, -4}, {2, 2}});
   expect_corners(chain("sides 6", rings), 0, {{-1, 4}, {-2, 0}, {-1, -4}, {1, -4}, {2, 0}, {1, 4}});
-  expect_corners(chain("sides 4", rings), 0, {{-2, 4}, {-2, -4}, {2, -4}, {2, 4}, {-4, -1}, {4, -1}});
+  expect_corners(chain("sides 4", rings), 0,
+                 {{-2, 4}, {-2, -4}, {2, -4}, {2, 4}, {-4, -1}, {4, -1}});
 
-  const Creature shaped = build_clean(two_bones +
+  const Creature shaped = build_clean(
+      two_bones +
       "profile p -1 1 0 -3 1 1\nchain sides 3 {\nring a 0 profile p\nring a 1 4 2 profile p\n}");
   expect_corners(shaped, 0, {{-1, 1}, {0, -3}, {1, 1}, {-2, 0.5f}, {0, -1.5f}, {2, 0.5f}});
 }
@@ -57,7 +60,8 @@ TEST(Chain, Weights) {
   const char* const elbow = "ring a 0 1\nring a 0.5 1\nring b 0 1\nring b 0.5 1\nring b 1 1";
   EXPECT_THAT(weights("", elbow), ElementsAre(on_a, on_a, half_b, on_b, on_b));
   EXPECT_THAT(weights("soft", elbow), ElementsAre(on_a, mostly_a, half_b, mostly_b, on_b));
-  EXPECT_THAT(weights("soft", "ring a 0 1\nring a 1 1\nring b 1 1"), ElementsAre(mostly_a, half_a, mostly_b));
+  EXPECT_THAT(weights("soft", "ring a 0 1\nring a 1 1\nring b 1 1"),
+              ElementsAre(mostly_a, half_a, mostly_b));
   EXPECT_THAT(weights("", "ring a 0.5 1\nring b 0.5 1"), ElementsAre(mostly_a, mostly_b));
   EXPECT_THAT(weights("", "ring a 0 1 with b 1\nring a 0.5 1 with b 0.75\nring b 0 1 with a 0"),
               ElementsAre(on_b, mostly_b, on_b));
@@ -74,7 +78,8 @@ TEST(Chain, SupportRingsLeanTowardTheirNeighbours) {
 }
 
 TEST(ChainUv, ShowsTheFrontAndTheMirroredBack) {
-  const Creature creature = chain("sides 6 relax 0 uv front back", "ring a 0 2\nring a 1 2 uv head\nring b 1 2");
+  const Creature creature =
+      chain("sides 6 relax 0 uv front back", "ring a 0 2\nring a 1 2 uv head\nring b 1 2");
   const mxops::Mesh& mesh = creature.mesh;
   for (const mxops::Face& face : std::span(mesh.faces).first(12)) {
     float z = 0.0f;
@@ -91,7 +96,8 @@ TEST(ChainUv, ShowsTheFrontAndTheMirroredBack) {
 
 TEST(ChainUv, StandsALimbUprightTheShorterWay) {
   const auto v_at_shoulder = [](const char* tail) {
-    const std::string text = fmt::format("bone a from 0 0 0 to {}\nchain uv r {{\nring a 0 0\nring a 1 1\n}}", tail);
+    const std::string text =
+        fmt::format("bone a from 0 0 0 to {}\nchain uv r {{\nring a 0 0\nring a 1 1\n}}", tail);
     const mxops::Mesh mesh = build_clean(text).mesh;
     return mesh.uvs[std::ranges::find(mesh.corners, 0u) - mesh.corners.begin()][1];
   };

@@ -19,17 +19,21 @@ std::string json_of(const optext::Bytes& file) {
 }
 
 TEST(Glb, WritesTheSkeleton) {
-  const std::string json = json_of(glb::write(build_clean(
-      "bone a\"\\ from 0 1.46 0 to 0 2 0\nbone b a\"\\ from 0 1.25 0 to 1 1 0")));
-  EXPECT_THAT(json, HasSubstr(R"("scenes":[{"nodes":[0,1]}],"nodes":[{"name":"creature","mesh":0,"skin":0},)"
-                              R"({"name":"a\"\\","translation":[0,1.46,0],"children":[2],"extras":{"tail":[0,2,0]}},)"
-                              R"({"name":"b","translation":[0,-0.21000004,0],"extras":{"tail":[1,1,0]}}],)"
-                              R"("meshes":[{"primitives":[]}],)"
-                              R"("skins":[{"inverseBindMatrices":5,"joints":[1,2],"skeleton":1}])"));
+  const std::string json = json_of(glb::write(
+      build_clean("bone a\"\\ from 0 1.46 0 to 0 2 0\nbone b a\"\\ from 0 1.25 0 to 1 1 0")));
+  EXPECT_THAT(
+      json,
+      HasSubstr(
+          R"("scenes":[{"nodes":[0,1]}],"nodes":[{"name":"creature","mesh":0,"skin":0},)"
+          R"({"name":"a\"\\","translation":[0,1.46,0],"children":[2],"extras":{"tail":[0,2,0]}},)"
+          R"({"name":"b","translation":[0,-0.21000004,0],"extras":{"tail":[1,1,0]}}],)"
+          R"("meshes":[{"primitives":[]}],)"
+          R"("skins":[{"inverseBindMatrices":5,"joints":[1,2],"skeleton":1}])"));
 }
 
 TEST(Glb, EmbedsTheAtlasOnlyWhenAFaceShowsIt) {
-  const Creature creature = build_clean(two_bones + "chain {\nring a 0 1\nring b 0 1 uv head\nring b 1 1\n}");
+  const Creature creature =
+      build_clean(two_bones + "chain {\nring a 0 1\nring b 0 1 uv head\nring b 1 1\n}");
   const optext::Bytes png{1, 2, 3};
   mxops::Atlas atlas{.regions = {{"head", 0, 0, 1, 1}}, .width = 2, .height = 2};
   const std::string textured = json_of(glb::write(creature, {{atlas, png}}));
@@ -40,9 +44,11 @@ TEST(Glb, EmbedsTheAtlasOnlyWhenAFaceShowsIt) {
 }
 
 TEST(Glb, FinishesForAnEmptyOrOverflowingCreature) {
-  EXPECT_TRUE(optext::as_text(glb::write(build_clean("cxop 1"))).ends_with(std::string_view("\0\0\0\0BIN\0", 8)));
+  EXPECT_TRUE(optext::as_text(glb::write(build_clean("cxop 1")))
+                  .ends_with(std::string_view("\0\0\0\0BIN\0", 8)));
   const Creature huge = build_clean(
-      "bone a from -3e38 0 0 to 3e38 0 0\nbone b a to 0 1 0\nchain uv r {\nring a 0.5 1\nring b 1 1\n}");
+      "bone a from -3e38 0 0 to 3e38 0 0\nbone b a to 0 1 0\nchain uv r {\nring a 0.5 1\nring b 1 "
+      "1\n}");
   EXPECT_THAT(json_of(glb::write(huge)), HasSubstr(R"("indices":5)"));
 }
 

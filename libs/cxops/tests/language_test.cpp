@@ -12,7 +12,9 @@ TEST(Language, EachFaultIsReportedOnItsLineAndTheRestBuilds) {
     std::string text;  // Follows two_bones, so it begins on line 3.
     std::string problem;
   };
-  const auto ring = [](const char* line) { return fmt::format("chain {{\nring a 0 1\n{}\n}}", line); };
+  const auto ring = [](const char* line) {
+    return fmt::format("chain {{\nring a 0 1\n{}\n}}", line);
+  };
   const Case cases[] = {
       {"cxop 2", "3: this reads cxop 1"},
       {"}", R"(3: "}" is not a creature op)"},
@@ -53,12 +55,14 @@ TEST(Language, EachFaultIsReportedOnItsLineAndTheRestBuilds) {
       {ring("ring b 1 1 support 0.1"),
        "5: support is for a ring at a joint: 0 along a bone with a parent, or 1 along one with "
        "the next ring's bone its child"},
-      {"profile p 0 0 1 0 0 1\n" + ring("ring b 1 profile p"), "6: profile p has 3 corners and the chain 6 sides"},
+      {"profile p 0 0 1 0 0 1\n" + ring("ring b 1 profile p"),
+       "6: profile p has 3 corners and the chain 6 sides"},
       {"chain {\nring a 0 0\nring a 1 0\n}", "3: the chain made no faces"},
       {"attach p a", R"(3: there is no part named "p" above)"},
       {"attach p a scale 1 2", "3: attach needs scale X Y Z"},
       {"attach p a big", R"(3: attach does not take "big")"},
-      {"param u 1\nparam v 2\nmat m #fff\nmat n #000\npart p {\n\n  box $u $v 1\n  blob\n}\nattach p a",
+      {"param u 1\nparam v 2\nmat m #fff\nmat n #000\npart p {\n\n  box $u $v 1\n  blob\n}\nattach "
+       "p a",
        R"(10: part p: unknown op "blob")"},
   };
   for (const auto& [text, problem] : cases) {
@@ -84,9 +88,10 @@ TEST(Language, ParametersAndMaterialsHoldWhereverTheyStand) {
 }
 
 TEST(Parts, AreHungOnTheirBoneWithTheirMaterialsAndRegions) {
-  const Creature creature = build_clean(two_bones +
-      "mat skin #fff\npart p {\nmat gold #fc0\nmaterial gold\nbox 1 1 1 uv face\n}\n"
-      "attach p b at 1 0 0 scale -2 1 1\nattach p a");
+  const Creature creature =
+      build_clean(two_bones +
+                  "mat skin #fff\npart p {\nmat gold #fc0\nmaterial gold\nbox 1 1 1 uv face\n}\n"
+                  "attach p b at 1 0 0 scale -2 1 1\nattach p a");
   EXPECT_EQ(creature.mesh.bounds()->max, (mxops::Float3{2.0f, 1.5f, 0.5f}));
   EXPECT_NEAR(volume_of(creature), 3.0f, 1e-5f);
   EXPECT_EQ(creature.skin.front(), (SkinWeights{{1, 1.0f}}));
@@ -96,34 +101,40 @@ TEST(Parts, AreHungOnTheirBoneWithTheirMaterialsAndRegions) {
 }
 
 TEST(Parts, WithoutAnyMaterialTakeTheDefault) {
-  const Creature creature = build_clean(two_bones + "part p {\n~ group g {\nmat x #fff\n}\nbox 1 1 1\n}\nattach p a");
+  const Creature creature =
+      build_clean(two_bones + "part p {\n~ group g {\nmat x #fff\n}\nbox 1 1 1\n}\nattach p a");
   EXPECT_THAT(creature.materials, ElementsAre(mxops::Material{}));
   EXPECT_EQ(creature.mesh.faces.size(), 6u);
 }
 
 TEST(Mirror, TwinsLeftBonesAndTheirPiecesOnce) {
   const std::string limb = "chain uv arm {\nring arm.L 0 0.2\nring hand.L 1 0.2\n}\n";
-  const std::string text = two_bones + "bone arm.L a to 1 1 0\nbone hand.L arm.L to 2 1 0 front 1 1 0\n" +
+  const std::string text = two_bones +
+                           "bone arm.L a to 1 1 0\nbone hand.L arm.L to 2 1 0 front 1 0 1\n" +
                            "chain {\nring a 0 1 with arm.L 0\nring a 1 1\n}\n" + limb;
   const Creature left = build_clean(text);
   const Creature both = build_clean(text + "mirror\nmirror");
   ASSERT_EQ(both.bones.size(), 6u);
   EXPECT_EQ(both.bones[4].parent, 0);
   const Bone& hand = left.bones[3];
-  EXPECT_EQ(both.bones[5], (Bone{4, "hand.R", {-1, 1, 0}, {-2, 1, 0}, {-hand.front[0], hand.front[1], 0}}));
+  EXPECT_EQ(both.bones[5],
+            (Bone{4, "hand.R", {-1, 1, 0}, {-2, 1, 0}, {-hand.front[0], 0, hand.front[2]}}));
 
-  const Creature arm = build_clean(two_bones + "bone arm.L a to 1 1 0\nbone hand.L arm.L to 2 1 0 front 1 1 0\n" + limb);
+  const Creature arm = build_clean(
+      two_bones + "bone arm.L a to 1 1 0\nbone hand.L arm.L to 2 1 0 front 1 0 1\n" + limb);
   EXPECT_EQ(both.mesh.faces.size(), left.mesh.faces.size() + arm.mesh.faces.size());
   EXPECT_NEAR(volume_of(both), volume_of(left) + volume_of(arm), 1e-5f);
   EXPECT_EQ(both.skin.back().first.bone, 5);
   const auto source = left.mesh.uvs_of(left.mesh.faces.back());
-  EXPECT_TRUE(std::equal(source.rbegin(), source.rend(), both.mesh.uvs_of(both.mesh.faces.back()).begin()));
+  EXPECT_TRUE(
+      std::equal(source.rbegin(), source.rend(), both.mesh.uvs_of(both.mesh.faces.back()).begin()));
 }
 
 TEST(Mirror, AnAttachedTwinUsesAHandWrittenBoneOrStaysOnACentralOne) {
-  const Creature creature = build_clean(two_bones +
-      "bone ear.R b to -1 3 0\nbone ear.L b to 1 3 0\npart p {\nbox 1 1 1\n}\n"
-      "attach p ear.L mirror\nattach p b at 3 0 0 mirror\nmirror");
+  const Creature creature =
+      build_clean(two_bones +
+                  "bone ear.R b to -1 3 0\nbone ear.L b to 1 3 0\npart p {\nbox 1 1 1\n}\n"
+                  "attach p ear.L mirror\nattach p b at 3 0 0 mirror\nmirror");
   EXPECT_EQ(creature.bones.size(), 4u);
   ASSERT_EQ(creature.skin.size(), 32u);
   EXPECT_EQ(creature.skin[8].first.bone, 2);
@@ -133,7 +144,8 @@ TEST(Mirror, AnAttachedTwinUsesAHandWrittenBoneOrStaysOnACentralOne) {
 
 TEST(Limits, ALineThatWouldPassOneAddsNothing) {
   const Creature crowded = build_str(two_bones +
-      "bone c.L a to 1 1 0\npart p {\nplane 1 1 segments 256\narray 17 0 1 0\n}\nattach p c.L mirror");
+                                     "bone c.L a to 1 1 0\npart p {\nplane 1 1 segments 256\narray "
+                                     "17 0 1 0\n}\nattach p c.L mirror");
   EXPECT_THAT(problems_of(crowded), ElementsAre("line 8: that makes more than 2097152 faces"));
   EXPECT_EQ(crowded.bones.size(), 3u);
 
