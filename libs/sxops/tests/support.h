@@ -37,6 +37,8 @@ inline std::uint64_t digest(const Samples& samples) {
 inline constexpr std::string_view every_op = R"(sxop 1
 tempo 150 rows 6
 hold 0.05
+noise pink gain 0.1
+crush 12
 osc triangle 110 gain 0.1
 group kick {
   osc sine 160 to C2 over 0.03 gain 0.9 phase 0.25
@@ -92,7 +94,6 @@ bus echo 0.11 0.35
 bus chorus rate 1.3 depth 3 delay 12
 song verse beat verse loop 1
 place lead at 0.3 gain -0.25
-crush 12
 reverb 0.2 mix 0.1 damp 0.25
 gain 0.8
 normalize

@@ -1,0 +1,132 @@
+// Whole renders, the mix and the note cache.
+#include <algorithm>
+
+#include "support.h"
+
+namespace sxops {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// One sample, at -1.
+const std::string click = "group click {\nhold 0.001\nosc triangle\n}\n";
+
+Render rendered(const std::string& text) { return render_str(text, 1000).value(); }
+
+// Stored sounds rely on these bits. No compiler, optimisation or platform may change them.
+TEST(Render, SamplesAreFrozenWithAnyCache) {
+  const Bank bank = compile_str(every_op).value();
+  EXPECT_EQ(digest(bank.render(44100)), 0x56A02F6809EAC676u);
+  for (const std::size_t capacity : {std::size_t{0}, std::size_t{30000}, NoteCache::default_capacity}) {
+    NoteCache cache(capacity);
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_EQ(digest(bank.render(8000, {}, cache, true)), 0xF9B1E3783E2F7EEDu);
+      EXPECT_LE(cache.bytes(), capacity);
+    }
+  }
+}
+
+TEST(Render, LengthFollowsHoldEnvelopesAndPlaces) {
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"gain 2", 0},
+      {"osc sine", 500},
+      {"hold 2\nosc sine\nenv 0.01 0.3", 310},
+      {"group a\nosc sine\nenv 0.01 0.1 0.5 0.2\n}\nplace a hold 1 at 0.1", 1300},
+      {"group a\nosc sine\n}\ngroup b\nhold 2\nplace a\n}\nplace b", 500},
+      {"group a\nosc sine\n}\ngroup b\nplace a\n}\nplace b hold 2", 2000},
+      {"pattern p 16\n}\nsong p", 2000},
+  };
+  for (const auto& [text, length] : cases) EXPECT_EQ(rendered(text).size(), length) << text;
+}
+
+TEST(Render, StaysMonoUntilSomethingWidensIt) {
+  EXPECT_FALSE(rendered(click + "fader click -6\nplace click\necho 0.1 0.5").right);
+  EXPECT_THAT(*rendered(click + "place click\npan 0").right, ElementsAre(-1));
+  const Render panned = rendered(click + "fader click 0 pan 0.5\nplace click pan 0.5 gain 2");
+  EXPECT_THAT(panned.left, ElementsAre(-0.5));
+  EXPECT_THAT(*panned.right, ElementsAre(-2));
+}
+
+TEST(Render, SendsActOnlyAtTheTopLevelAndReturnAtOnce) {
+  const std::string mix = click + "fader click 0 echo 0.5\nbus echo 0.002 0\n";
+  EXPECT_THAT(rendered(mix + "place click\nreverse").left, ElementsAre(-0.5, 0, -1));
+  EXPECT_THAT(rendered(mix + "group g\nplace click\n}\nplace g").left, ElementsAre(-1));
+}
+
+TEST(Render, CutsAtTheCapAfterTheProblems) {
+  const Render render = bank_of(click + "place click at 600\noops").render(500);
+  EXPECT_EQ(render.rate, 1000u);
+  EXPECT_TRUE(render.empty());
+  EXPECT_THAT(texts(render.notices), ElementsAre(R"(line 6: unknown op "oops")",
+                                                 "line 5: this runs past 600 seconds and is cut there"));
+}
+
+TEST(Render, MetersAndSilencesStrips) {
+  const Bank bank = bank_of(click + "group idle\n}\ngroup used\n}\npattern p 1\n0 C4 used\n}\nplace click at 2 gain 0.5");
+  EXPECT_THAT(bank.mixed_sounds(), ElementsAre(0, 2));
+  NoteCache cache;
+  EXPECT_THAT(bank.render(1000, {}, cache, true).meters, ElementsAre(ElementsAre(0, 0.5), IsEmpty(), IsEmpty()));
+  EXPECT_THAT(bank.render(1000, {}, cache, false).meters, IsEmpty());
+  EXPECT_TRUE(bank.render(1000, {true}, cache, false).empty());
+}
+
+TEST(Render, OnePatternOrGroupAlone) {
+  const Bank bank = bank_of(
+      "group a\nosc saw\n}\nfader a -6 pitch 12\npattern p 2\n0 G4 a | C4\n}\n"
+      "tempo 1\npattern slow 1024\n}\noops\n");
+  NoteCache cache;
+  const Render pattern = bank.render_pattern("p", 8000, {}, cache, false).value();
+  EXPECT_EQ(pattern.left, bank.play("a", 67, 0.25, 8000).value().left);
+  EXPECT_THAT(texts(pattern.notices), ElementsAre(testing::StartsWith("line 6: row 0, channel 2")));
+  EXPECT_THAT(texts(bank.render_pattern("slow", 8000, {}, cache, false)->notices),
+              ElementsAre("line 9: the song is 15360 seconds, longer than 600"));
+  EXPECT_FALSE(bank.render_pattern("a", 8000, {}, cache, false));
+  EXPECT_FALSE(bank.play("p", 60, std::nullopt, 8000));
+}
+
+TEST(NoteCache, RemakesOnlyWhatAnEditTouches) {
+  NoteCache cache;
+  const auto notes_made = [&](std::string_view inner, std::string_view faders, std::vector<bool> silenced = {}) {
+    const Bank bank = bank_of(fmt::format("group in\n{}\n}}\ngroup out\nplace in\n}}\nplace out\n{}", inner, faders));
+    const std::uint64_t before = cache.synthesized();
+    NoteCache empty;
+    EXPECT_EQ(digest(bank.render(1000, silenced, cache, false)), digest(bank.render(1000, silenced, empty, false)));
+    return cache.synthesized() - before;
+  };
+  EXPECT_EQ(notes_made("osc saw", ""), 2u);
+  EXPECT_EQ(notes_made("osc saw", "fader out -6 pan 1 reverb 0.5"), 0u);
+  EXPECT_EQ(notes_made("osc saw", "fader in -6"), 1u);
+  EXPECT_EQ(notes_made("osc saw", "fader in -6 echo 1"), 0u);
+  EXPECT_EQ(notes_made("osc saw", "fader in -6", {true}), 1u);
+  EXPECT_EQ(notes_made("osc saw phase 0.5", "fader in -6"), 2u);
+}
+
+TEST(NoteCache, TellsApartHoldsWithinOneSample) {
+  const std::string group = "group a\nosc saw\nenv 0 0 1 0.1\n}\n";
+  NoteCache cache;
+  const Render first = bank_of(group + "place a hold 0.1").render(1000, {}, cache, false);
+  const Render second = bank_of(group + "place a hold 0.10001").render(1000, {}, cache, false);
+  EXPECT_NE(first.left, second.left);
+}
+
+TEST(NoteCache, ForgetsOldAndLeastRecentlyUsedNotes) {
+  const Samples note{std::vector<float>(1000)};
+  NoteCache cache(10000);  // room for two
+  cache.insert({1}, note);
+  cache.insert({2}, note);
+  EXPECT_TRUE(cache.find({1}));
+  cache.insert({3}, note);
+  EXPECT_FALSE(cache.find({2}));
+  cache.end_render();
+
+  EXPECT_TRUE(cache.find({1}));
+  for (const std::size_t left : {2, 1, 0}) {
+    cache.end_render();
+    EXPECT_EQ(cache.size(), left);
+  }
+  EXPECT_EQ(cache.bytes(), 0u);
+}
+
+}  // namespace
+}  // namespace sxops
