@@ -11,7 +11,9 @@ constexpr std::uint32_t rate = 44100;
 
 void saw_reverb(benchmark::State& state) {
   const sxops::Bank bank =
-      sxops::compile_str("sxop 1\nhold 60\nosc saw 220 gain 0.25\nfilter lowpass 2000\nreverb 0.5\n").value();
+      sxops::compile_str(
+          "sxop 1\nhold 60\nosc saw 220 gain 0.25\nfilter lowpass 2000\nreverb 0.5\n")
+          .value();
   for (auto _ : state) benchmark::DoNotOptimize(bank.render(rate));
 }
 
@@ -74,9 +76,14 @@ sxops::Bank song_bank(int kick_db) {
     int lowest_note;
     int degrees;  // of the scale
   };
-  constexpr std::array<Part, 8> parts = {{{"kick", 4, 60, 1}, {"snare", 8, 60, 1}, {"hat", 1, 60, 1},
-                                          {"bass", 2, 36, 7}, {"lead", 3, 72, 11}, {"bell", 6, 72, 13},
-                                          {"pad", 16, 48, 11}, {"pluck", 1, 60, 13}}};
+  constexpr std::array<Part, 8> parts = {{{"kick", 4, 60, 1},
+                                          {"snare", 8, 60, 1},
+                                          {"hat", 1, 60, 1},
+                                          {"bass", 2, 36, 7},
+                                          {"lead", 3, 72, 11},
+                                          {"bell", 6, 72, 13},
+                                          {"pad", 16, 48, 11},
+                                          {"pluck", 1, 60, 13}}};
   constexpr std::array minor_scale = {0, 2, 3, 5, 7, 8, 10};
 
   std::string text = fmt::format("{}fader kick {}\n", band, kick_db);
@@ -88,8 +95,11 @@ sxops::Bank song_bank(int kick_db) {
       std::vector<std::string> cells;
       for (const Part& part : parts) {
         const int degree = (pattern * 3 + row * 5) % part.degrees;
-        const auto note = static_cast<std::uint8_t>(part.lowest_note + degree / 7 * 12 + minor_scale[degree % 7]);
-        cells.push_back(row % part.every != 0 ? "." : fmt::format("{} {}", sxops::note_name(note), part.instrument));
+        const auto note =
+            static_cast<std::uint8_t>(part.lowest_note + degree / 7 * 12 + minor_scale[degree % 7]);
+        cells.push_back(row % part.every != 0
+                            ? "."
+                            : fmt::format("{} {}", sxops::note_name(note), part.instrument));
       }
       text += fmt::format("{} {}\n", row, optext::join(cells, " | "));
     }
@@ -113,8 +123,14 @@ void song_remix(benchmark::State& state) {
 }
 
 // The effects use threads of their own, so the CPU time is the whole process's.
-BENCHMARK(saw_reverb)->Name("sound/saw_reverb")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(saw_reverb)
+    ->Name("sound/saw_reverb")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 BENCHMARK(song)->Name("sound/song")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(song_remix)->Name("sound/song_remix")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(song_remix)
+    ->Name("sound/song_remix")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

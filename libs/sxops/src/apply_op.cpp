@@ -57,9 +57,7 @@ struct Applier {
   void operator()(const op::Reverse&) const {
     each_channel([](auto& channel) { std::ranges::reverse(channel); });
   }
-  void operator()(const op::Echo& op) const {
-    sound = echo(std::move(sound), op, note.rate, note.cap);
-  }
+  void operator()(const op::Echo& op) const { sound = echo(sound, op, note.rate, note.cap); }
   void operator()(const op::Reverb& op) const { sound = reverb(sound, op, note.rate, note.cap); }
   void operator()(const op::Chorus& op) const { sound = chorus(sound, op, note.rate); }
 

@@ -1,4 +1,6 @@
 // A copy of the sound through a delay that wobbles, the two sides a quarter turn apart.
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "effects.h"
@@ -9,6 +11,7 @@ namespace sxops {
 namespace {
 
 constexpr double right_side_turns = 0.25;
+constexpr std::size_t block_size = 256;
 
 // Reads between samples; outside the signal there is silence.
 double interpolate(std::span<const float> signal, double position) {
@@ -27,11 +30,18 @@ std::vector<float> chorus_side(std::span<const float> dry, const op::Chorus& cho
   const double delay = chorus.delay;
   const double mix = chorus.mix;
   std::vector<float> out(dry.size());
-  for (std::size_t i = 0; i < dry.size(); ++i) {
-    const auto now = static_cast<double>(i);
-    const double milliseconds = sine(speed * (now / rate) + turns) * depth + delay;
-    const double delayed = interpolate(dry, (milliseconds * rate) / -1000.0 + now);
-    out[i] = static_cast<float>(mix * delayed + dry[i]);
+  // The wobble has a loop of its own, in which the long series of neighbouring sines overlap.
+  std::array<double, block_size> wobble;
+  for (std::size_t first = 0; first < dry.size(); first += block_size) {
+    const std::size_t count = std::min(block_size, dry.size() - first);
+    for (std::size_t i = 0; i < count; ++i)
+      wobble[i] = speed * (static_cast<double>(first + i) / rate) + turns;
+    for (std::size_t i = 0; i < count; ++i) wobble[i] = sine(wobble[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+      const double offset = ((wobble[i] * depth + delay) * rate) / -1000.0;
+      const double delayed = interpolate(dry, offset + static_cast<double>(first + i));
+      out[first + i] = static_cast<float>(mix * delayed + dry[first + i]);
+    }
   }
   return out;
 }

@@ -13,14 +13,14 @@ std::uint64_t delay_samples(const op::Echo& echo, double rate) {
   return std::max<std::uint64_t>(sample_count(echo.delay, rate), 1);
 }
 
-void echo_channel(std::vector<float>& channel, const op::Echo& echo, double rate, std::size_t cap) {
-  const std::size_t dry_length = channel.size();
-  const std::size_t length = length_with_tail(dry_length, echo_tail(echo, rate), cap);
-  if (delay_samples(echo, rate) >= length) return;
+std::vector<float> echo_channel(const std::vector<float>& input, const op::Echo& echo, double rate,
+                                std::size_t cap) {
+  const std::size_t length = length_with_tail(input.size(), echo_tail(echo, rate), cap);
+  if (delay_samples(echo, rate) >= length) return input;
   const auto delay = static_cast<std::size_t>(delay_samples(echo, rate));
   const double feedback = echo.feedback;
   const double mix = echo.mix;
-  channel.resize(length);
+  std::vector<float> channel = padded(input, length);
 
   // The line holds what sounds one delay later. The first lap only fills it (and the sum turns
   // -0 into 0, as it does in every later lap).
@@ -35,7 +35,8 @@ void echo_channel(std::vector<float>& channel, const op::Echo& echo, double rate
     }
   }
 
-  while (channel.size() > dry_length && is_quiet(channel.back())) channel.pop_back();
+  while (channel.size() > input.size() && is_quiet(channel.back())) channel.pop_back();
+  return channel;
 }
 
 }  // namespace
@@ -47,13 +48,14 @@ std::uint64_t echo_tail(const op::Echo& echo, double rate) {
          delay_samples(echo, rate);
 }
 
-Samples echo(Samples sound, const op::Echo& echo, double rate, std::size_t cap) {
-  echo_channel(sound.left, echo, rate, cap);
-  if (sound.right) {
-    echo_channel(*sound.right, echo, rate, cap);
-    sound.resize(std::max(sound.left.size(), sound.right->size()));
+Samples echo(const Samples& dry, const op::Echo& echo, double rate, std::size_t cap) {
+  Samples out;
+  out.left = echo_channel(dry.left, echo, rate, cap);
+  if (dry.right) {
+    out.right = echo_channel(*dry.right, echo, rate, cap);
+    out.resize(std::max(out.left.size(), out.right->size()));
   }
-  return sound;
+  return out;
 }
 
 }  // namespace sxops

@@ -21,13 +21,22 @@ inline std::size_t length_with_tail(std::size_t length, std::uint64_t tail, std:
   return length + (tail < room ? static_cast<std::size_t>(tail) : room);
 }
 
+// A copy of a channel with silence after it, made in one allocation.
+inline std::vector<float> padded(const std::vector<float>& channel, std::size_t length) {
+  std::vector<float> out;
+  out.reserve(length);
+  out.assign(channel.begin(), channel.end());
+  out.resize(length);
+  return out;
+}
+
 // How many samples an effect may add before trimming.
 std::uint64_t echo_tail(const op::Echo& echo, double rate);
 std::uint64_t reverb_tail(const op::Reverb& reverb, double rate);
 
 // These return the sound with the effect. Reverb and chorus make it stereo, and compute the two
 // sides at once.
-Samples echo(Samples sound, const op::Echo& echo, double rate, std::size_t cap);
+Samples echo(const Samples& dry, const op::Echo& echo, double rate, std::size_t cap);
 Samples reverb(const Samples& dry, const op::Reverb& reverb, double rate, std::size_t cap);
 Samples chorus(const Samples& dry, const op::Chorus& chorus, double rate);
 

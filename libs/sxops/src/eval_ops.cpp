@@ -14,6 +14,9 @@ namespace {
 
 constexpr double default_hold = 0.5;
 
+// Room kept after a song for its releases and tails, so that its long buffers are never moved.
+constexpr double tail_allowance_seconds = 20.0;
+
 // The seconds that generators fill: the longest envelope, or without one the hold.
 double base_length(const Group& sound, double hold) {
   std::optional<double> longest_envelope;
@@ -64,11 +67,12 @@ class SoundRun {
   }
 
  private:
-  void lengthen_to(double seconds) {
-    const std::uint64_t length =
-        std::min<std::uint64_t>(sample_count(seconds, note_.rate), note_.cap);
-    if (length > out_.size()) out_.resize(static_cast<std::size_t>(length));
+  std::size_t frames_in(double seconds) const {
+    return static_cast<std::size_t>(
+        std::min<std::uint64_t>(sample_count(seconds, note_.rate), note_.cap));
   }
+
+  void lengthen_to(double seconds) { out_.resize(std::max(out_.size(), frames_in(seconds))); }
 
   void perform(const Op& op) { apply_op(out_, op, note_); }
 
@@ -82,6 +86,7 @@ class SoundRun {
 
   void perform(const std::shared_ptr<const Song>& song) {
     const double row = song->seconds_per_row;
+    out_.reserve(frames_in(song->rows * row + tail_allowance_seconds));
     lengthen_to(song->rows * row);
     for (const NoteEvent& event : song->events) {
       sound({event.instrument, semitone_ratio(event.note - middle_c), event.length * row,
@@ -102,8 +107,9 @@ class SoundRun {
     if (fader) {
       const std::array amounts = {fader->reverb, fader->echo, fader->chorus};
       for (std::size_t bus = 0; bus < sends_.size(); ++bus) {
-        if (amounts[bus] > 0.0f)
-          context_.mix_in(sends_[bus], *note, offset, gains * amounts[bus], line_);
+        if (amounts[bus] <= 0.0f) continue;
+        sends_[bus].reserve(out_.left.capacity());
+        context_.mix_in(sends_[bus], *note, offset, gains * amounts[bus], line_);
       }
     }
     context_.meter(cue.group, *note, offset,

@@ -137,11 +137,7 @@ void read_input(const Samples& dry, std::size_t first, std::span<double> input) 
 std::vector<float> reverb_side(const Samples& dry, const std::vector<float>& channel,
                                std::size_t length, int spread, const op::Reverb& reverb,
                                double rate) {
-  std::vector<float> out;
-  out.reserve(length);
-  out.assign(channel.begin(), channel.end());
-  out.resize(length);
-
+  std::vector<float> out = padded(channel, length);
   Room room(reverb, spread, rate);
   const double wet = reverb.mix * wet_scale;
   std::array<double, block_size> block;

@@ -35,20 +35,22 @@ TEST(Sxob, RoundTripsAwkwardWords) {
 TEST(Sxob, BytesAreFrozen) {
   EXPECT_EQ(encoded("# nothing\n"), (Bytes{'S', 'X', 'O', 1, 0}));
   EXPECT_EQ(encoded("gain 0.35\ngroup a {\nosc saw C#4 gain -1200\n}\nplace a\n"),
-            (Bytes{'S', 'X', 'O', 1, 1, 1, 'a',                     //
-                   0x2C, 0x99, 0x23, 3,                             //
-                   0xB0, 1, 0xA8, 2, 3,                             //
-                   0x10, 0x1C, 0xF6, 1, 0x2C, 0xE9, 0x0B, 3,        //
-                   0xB8, 1, 3,                                      //
-                   0xBC, 1, 0xA8, 2, 3}));
+            (Bytes{'S',  'X',  'O',  1, 1,    1,    'a',      //
+                   0x2C, 0x99, 0x23, 3,                       //
+                   0xB0, 1,    0xA8, 2, 3,                    //
+                   0x10, 0x1C, 0xF6, 1, 0x2C, 0xE9, 0x0B, 3,  //
+                   0xB8, 1,    3,                             //
+                   0xBC, 1,    0xA8, 2, 3}));
 }
 
 TEST(Sxob, EveryPrefixDecodesOrGivesAMessage) {
   const Bytes bytes = encoded(every_op);
   for (auto end = bytes.begin(); end != bytes.end(); ++end) {
     const Result<Document> prefix = binary::decode(Bytes(bytes.begin(), end));
-    EXPECT_TRUE(prefix ? every_op.starts_with(prefix->text()) : prefix.error().find("byte") != std::string::npos ||
-                prefix.error() == "the file ends inside a line" || end - bytes.begin() < 4);
+    EXPECT_TRUE(prefix ? every_op.starts_with(prefix->text())
+                       : prefix.error().find("byte") != std::string::npos ||
+                             prefix.error() == "the file ends inside a line" ||
+                             end - bytes.begin() < 4);
   }
 }
 
@@ -72,7 +74,8 @@ TEST(Sxob, SaysWhatIsWrongWithTheBytes) {
       // Not faults: a stray `}`, and the upper bits of a varint's tenth byte.
       {"\0\xB8\1\x83"s + std::string(8, '\x80') + "\x7E", "}\n"},
   };
-  for (const auto& [bytes, expected] : after_magic) EXPECT_EQ(text_or_message("SXO\1" + bytes), expected);
+  for (const auto& [bytes, expected] : after_magic)
+    EXPECT_EQ(text_or_message("SXO\1" + bytes), expected);
 }
 
 TEST(Sxob, RefusesAFileThatExpandsWithoutEnd) {
@@ -83,8 +86,9 @@ TEST(Sxob, RefusesAFileThatExpandsWithoutEnd) {
 }
 
 TEST(Sxob, EncodeAndLoadRefuseProblems) {
-  EXPECT_EQ(binary::encode(Document::parse("\nplace kick\n}\noops\n")).error(),
-            R"(fix the problems first (line 2: no group named "kick" above this line, and 2 more))");
+  EXPECT_EQ(
+      binary::encode(Document::parse("\nplace kick\n}\noops\n")).error(),
+      R"(fix the problems first (line 2: no group named "kick" above this line, and 2 more))");
   const auto stray = "fix the problems first (line 1: } without a group or pattern)";
   EXPECT_EQ(binary::load(optext::as_bytes("SXO\1\0\xB8\1\3"s)).error(), stray);
   EXPECT_EQ(binary::load(optext::as_bytes("}\n")).error(), stray);
@@ -93,9 +97,10 @@ TEST(Sxob, EncodeAndLoadRefuseProblems) {
 
 TEST(Wav, ClipsRoundsAndInterleaves) {
   const Samples stereo{{1.5f, 0.5f, NAN}, {{-1.0f, -0.5f, 0.0f}}};
-  EXPECT_EQ(optext::as_text(wav(stereo, 44100)),
-            "RIFF\x30\0\0\0WAVEfmt \x10\0\0\0\1\0\2\0\x44\xAC\0\0\x10\xB1\2\0\4\0\x10\0data\x0C\0\0\0"
-            "\xFF\x7F\x01\x80\0\x40\0\xC0\0\0\0\0"s);
+  EXPECT_EQ(
+      optext::as_text(wav(stereo, 44100)),
+      "RIFF\x30\0\0\0WAVEfmt \x10\0\0\0\1\0\2\0\x44\xAC\0\0\x10\xB1\2\0\4\0\x10\0data\x0C\0\0\0"
+      "\xFF\x7F\x01\x80\0\x40\0\xC0\0\0\0\0"s);
   EXPECT_EQ(optext::as_text(wav({}, 1000)),
             "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\xE8\3\0\0\xD0\7\0\0\2\0\x10\0data\0\0\0\0"s);
   EXPECT_THAT(interleaved({{1.0f, 2.0f}}), testing::ElementsAre(1.0f, 1.0f, 2.0f, 2.0f));

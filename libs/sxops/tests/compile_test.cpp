@@ -18,7 +18,8 @@ std::string notes_of(std::string_view patterns) {
   std::vector<std::string> notes;
   for (const NoteEvent& event : song_of(bank).events) {
     notes.push_back(fmt::format("{}+{} {} {} {}", event.start, event.length,
-                                bank.groups[event.instrument].name, note_name(event.note), event.volume));
+                                bank.groups[event.instrument].name, note_name(event.note),
+                                event.volume));
   }
   return optext::join(notes, ", ");
 }
@@ -36,16 +37,19 @@ std::string chain(std::string_view opener, int count, std::string_view body) {
 
 TEST(Compile, RefusesOpsOutOfPlace) {
   EXPECT_THAT(
-      problems_of("}\nplay p\n0\ngroup g\ntempo 90\npattern x 1\nfader g 0\nbus chorus\nsong p\nsxop 1\n}\n"
-                  "pattern p 4\nhold 1\ngain 1\nplace g\ngroup y\nsxop 2\n~ osc bogus\n"),
+      problems_of(
+          "}\nplay p\n0\ngroup g\ntempo 90\npattern x 1\nfader g 0\nbus chorus\nsong p\nsxop 1\n}\n"
+          "pattern p 4\nhold 1\ngain 1\nplace g\ngroup y\nsxop 2\n~ osc bogus\n"),
       ElementsAre("line 1: } without a group or pattern",
                   "line 2: play belongs in a pattern (a sound is mixed in with place)",
                   "line 3: a row belongs in a pattern", "line 5: tempo belongs at the top level",
                   "line 6: groups and patterns do not nest: close the group before with }",
                   "line 7: fader belongs at the top level, with the mix",
                   "line 8: bus belongs at the top level, with the mix",
-                  "line 9: song belongs at the top level", "line 13: only rows and play go in a pattern",
-                  "line 14: only rows and play go in a pattern", "line 15: only rows and play go in a pattern",
+                  "line 9: song belongs at the top level",
+                  "line 13: only rows and play go in a pattern",
+                  "line 14: only rows and play go in a pattern",
+                  "line 15: only rows and play go in a pattern",
                   "line 16: groups and patterns do not nest: close the pattern before with }",
                   "line 17: this is SXOP version 2; this reader knows version 1",
                   R"(line 18: osc: "bogus" is not sine, square, saw or triangle)",
@@ -55,20 +59,23 @@ TEST(Compile, RefusesOpsOutOfPlace) {
 TEST(Compile, ChecksNamesAndRows) {
   const Bank bank = bank_of(
       "fader g -3\nfader g 0\nfader p 0\ngroup g\nplace g\nplace later\n}\n"
-      "pattern q 1\n}\npattern p 16\nplay p\nplay g\nplay q at 16\n16\n8\n0\n4\n8\n1 C4 g | C4 q\n}\n"
+      "pattern q 1\n}\npattern p 16\nplay p\nplay g\nplay q at 16\n16\n8\n0\n4\n8\n1 C4 g | C4 "
+      "q\n}\n"
       "group p\ngain 2\n}\nsong p g\ngroup later\n}\n");
-  EXPECT_THAT(texts(bank.problems),
-              ElementsAre(R"(line 5: group "g" cannot play itself)",
-                          R"(line 6: no group named "later" above this line)",
-                          R"(line 11: pattern "p" cannot play itself)",
-                          R"(line 12: no pattern named "g" above this line)",
-                          "line 13: play at row 16 is past the pattern's last (15)",
-                          "line 14: row 16 is past the pattern's last (15)", "line 18: row 8 is already written",
-                          R"(line 19: no group named "q" above this line)",
-                          R"(line 21: "p" is already defined)", "line 23: } without a group or pattern",
-                          R"(line 24: no pattern named "g" above this line)",
-                          "line 2: g already has a fader, on line 1",
-                          R"(line 3: no sound named "p" for this fader)"));
+  EXPECT_THAT(
+      texts(bank.problems),
+      ElementsAre(R"(line 5: group "g" cannot play itself)",
+                  R"(line 6: no group named "later" above this line)",
+                  R"(line 11: pattern "p" cannot play itself)",
+                  R"(line 12: no pattern named "g" above this line)",
+                  "line 13: play at row 16 is past the pattern's last (15)",
+                  "line 14: row 16 is past the pattern's last (15)",
+                  "line 18: row 8 is already written",
+                  R"(line 19: no group named "q" above this line)",
+                  R"(line 21: "p" is already defined)", "line 23: } without a group or pattern",
+                  R"(line 24: no pattern named "g" above this line)",
+                  "line 2: g already has a fader, on line 1",
+                  R"(line 3: no sound named "p" for this fader)"));
   EXPECT_EQ(bank.groups[0].fader->db, -3.0f);
   EXPECT_EQ(bank.top.steps.size(), 1u);  // the refused group's `gain`
   const auto row = [](unsigned number) { return testing::Field(&PatternRow::row, number); };
@@ -77,7 +84,8 @@ TEST(Compile, ChecksNamesAndRows) {
 }
 
 TEST(Compile, StopsAtALineAndSkipsWhatIsOff) {
-  const Document document = Document::parse("~ group x\noops\n~ }\ngroup lead\ngain 1\n~ }\ngain 2\n");
+  const Document document =
+      Document::parse("~ group x\noops\n~ }\ngroup lead\ngain 1\n~ }\ngain 2\n");
   const Bank part = compile(document, 5);
   EXPECT_THAT(part.problems, IsEmpty());
   EXPECT_EQ(part.open_group, 0u);
@@ -102,8 +110,10 @@ TEST(Song, NotesLastUntilTheNextEventOnTheirChannel) {
 TEST(Song, PhrasesAreCutByTheirRepeatsAndTheirParent) {
   EXPECT_EQ(notes_of("pattern h 4\n0 C4 a\n}\npattern p 8\nplay h times 3 every 2\n}\nsong p\n"),
             "0+2 a C4 1, 2+2 a C4 1, 4+4 a C4 1");
-  EXPECT_EQ(notes_of("pattern h 4\n0 C4 a\n3 D4\n}\npattern p 8\n0 G4 b\nplay h at 6 times 9\n}\nsong p\n"),
-            "0+8 b G4 1, 6+2 a C4 1");
+  EXPECT_EQ(
+      notes_of(
+          "pattern h 4\n0 C4 a\n3 D4\n}\npattern p 8\n0 G4 b\nplay h at 6 times 9\n}\nsong p\n"),
+      "0+8 b G4 1, 6+2 a C4 1");
 }
 
 TEST(Song, NestedPhrasesCombineAndSortByTheirNotes) {
@@ -114,9 +124,11 @@ TEST(Song, NestedPhrasesCombineAndSortByTheirNotes) {
 
 TEST(Song, ReportsEachBadNoteOnce) {
   EXPECT_THAT(
-      problems_of("group a\n}\npattern h 4\n0 . | C4\n3 G9 a\n}\npattern p 16\nplay h times 4 pitch 1\n}\n"
-                  "song p p\nsong p\n"),
-      ElementsAre("line 4: row 0, channel 2: the note has no instrument (name one here or above it in the channel)",
+      problems_of(
+          "group a\n}\npattern h 4\n0 . | C4\n3 G9 a\n}\npattern p 16\nplay h times 4 pitch 1\n}\n"
+          "song p p\nsong p\n"),
+      ElementsAre("line 4: row 0, channel 2: the note has no instrument (name one here or above it "
+                  "in the channel)",
                   "line 5: row 3, channel 1: G9 +1 semitones is out of range"));
 }
 
@@ -133,11 +145,14 @@ TEST(Limits, SongLength) {
 TEST(Limits, SongNotesAndPhrases) {
   EXPECT_THAT(problems_of(chain("pattern {} 1\n", 60, "play {0}\nplay {0}\n") + "song n59\n"),
               ElementsAre("line 239: the song has more than 1048576 phrases"));
-  EXPECT_THAT(problems_of("pattern a 4\n0 off\n1\n2\n3\n}\npattern b 1024\nplay a times 1024 every 1\n}\n"
-                          "pattern c 1024\nplay b times 300 every 1\n}\nsong c\n"),
-              ElementsAre("line 13: the song has more than 1048576 notes"));
+  EXPECT_THAT(
+      problems_of("pattern a 4\n0 off\n1\n2\n3\n}\npattern b 1024\nplay a times 1024 every 1\n}\n"
+                  "pattern c 1024\nplay b times 300 every 1\n}\nsong c\n"),
+      ElementsAre("line 13: the song has more than 1048576 notes"));
   // A play that starts past its window is not followed, however much lies below it.
-  EXPECT_THAT(problems_of(chain("pattern {} 2\n", 60, "play {0} at 1\nplay {0} at 1\n") + "song n59\n"), IsEmpty());
+  EXPECT_THAT(
+      problems_of(chain("pattern {} 2\n", 60, "play {0} at 1\nplay {0} at 1\n") + "song n59\n"),
+      IsEmpty());
 }
 
 TEST(Limits, Nesting) {
@@ -150,8 +165,9 @@ TEST(Limits, Nesting) {
 }
 
 TEST(Limits, ALongChainOfGroupsRenders) {
-  const Render render =
-      bank_of(chain("group {}\nosc saw\nhold 0.01\n", 50000, "place {}\n") + "place n256\nplace n49999\n").render(1000);
+  const Render render = bank_of(chain("group {}\nosc saw\nhold 0.01\n", 50000, "place {}\n") +
+                                "place n256\nplace n49999\n")
+                            .render(1000);
   EXPECT_EQ(render.size(), 10u);
   EXPECT_EQ(render.notices.size(), 49999u / 257);
 }

@@ -18,7 +18,8 @@ Render rendered(const std::string& text) { return render_str(text, 1000).value()
 TEST(Render, SamplesAreFrozenWithAnyCache) {
   const Bank bank = compile_str(every_op).value();
   EXPECT_EQ(digest(bank.render(44100)), 0x56A02F6809EAC676u);
-  for (const std::size_t capacity : {std::size_t{0}, std::size_t{30000}, NoteCache::default_capacity}) {
+  for (const std::size_t capacity :
+       {std::size_t{0}, std::size_t{30000}, NoteCache::default_capacity}) {
     NoteCache cache(capacity);
     for (int pass = 0; pass < 2; ++pass) {
       EXPECT_EQ(digest(bank.render(8000, {}, cache, true)), 0xF9B1E3783E2F7EEDu);
@@ -58,15 +59,18 @@ TEST(Render, CutsAtTheCapAfterTheProblems) {
   const Render render = bank_of(click + "place click at 600\noops").render(500);
   EXPECT_EQ(render.rate, 1000u);
   EXPECT_TRUE(render.empty());
-  EXPECT_THAT(texts(render.notices), ElementsAre(R"(line 6: unknown op "oops")",
-                                                 "line 5: this runs past 600 seconds and is cut there"));
+  EXPECT_THAT(texts(render.notices),
+              ElementsAre(R"(line 6: unknown op "oops")",
+                          "line 5: this runs past 600 seconds and is cut there"));
 }
 
 TEST(Render, MetersAndSilencesStrips) {
-  const Bank bank = bank_of(click + "group idle\n}\ngroup used\n}\npattern p 1\n0 C4 used\n}\nplace click at 2 gain 0.5");
+  const Bank bank = bank_of(
+      click + "group idle\n}\ngroup used\n}\npattern p 1\n0 C4 used\n}\nplace click at 2 gain 0.5");
   EXPECT_THAT(bank.mixed_sounds(), ElementsAre(0, 2));
   NoteCache cache;
-  EXPECT_THAT(bank.render(1000, {}, cache, true).meters, ElementsAre(ElementsAre(0, 0.5), IsEmpty(), IsEmpty()));
+  EXPECT_THAT(bank.render(1000, {}, cache, true).meters,
+              ElementsAre(ElementsAre(0, 0.5), IsEmpty(), IsEmpty()));
   EXPECT_THAT(bank.render(1000, {}, cache, false).meters, IsEmpty());
   EXPECT_TRUE(bank.render(1000, {true}, cache, false).empty());
 }
@@ -87,11 +91,14 @@ TEST(Render, OnePatternOrGroupAlone) {
 
 TEST(NoteCache, RemakesOnlyWhatAnEditTouches) {
   NoteCache cache;
-  const auto notes_made = [&](std::string_view inner, std::string_view faders, std::vector<bool> silenced = {}) {
-    const Bank bank = bank_of(fmt::format("group in\n{}\n}}\ngroup out\nplace in\n}}\nplace out\n{}", inner, faders));
+  const auto notes_made = [&](std::string_view inner, std::string_view faders,
+                              std::vector<bool> silenced = {}) {
+    const Bank bank = bank_of(
+        fmt::format("group in\n{}\n}}\ngroup out\nplace in\n}}\nplace out\n{}", inner, faders));
     const std::uint64_t before = cache.synthesized();
     NoteCache empty;
-    EXPECT_EQ(digest(bank.render(1000, silenced, cache, false)), digest(bank.render(1000, silenced, empty, false)));
+    EXPECT_EQ(digest(bank.render(1000, silenced, cache, false)),
+              digest(bank.render(1000, silenced, empty, false)));
     return cache.synthesized() - before;
   };
   EXPECT_EQ(notes_made("osc saw", ""), 2u);

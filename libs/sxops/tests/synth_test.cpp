@@ -21,7 +21,9 @@ using Channel = std::vector<float>;
 
 constexpr std::size_t no_cap = 1 << 30;
 
-Channel channel_of(std::string_view text, std::uint32_t rate = 1000) { return render_str(text, rate).value().left; }
+Channel channel_of(std::string_view text, std::uint32_t rate = 1000) {
+  return render_str(text, rate).value().left;
+}
 
 TEST(ExactMath, FrozenValuesAndEdges) {
   EXPECT_EQ(exp2(0.5), 1.414213562373095);  // one unit in the last place low, for good
@@ -52,8 +54,10 @@ TEST(ExactMath, AgreesWithThePlatform) {
 TEST(Oscillator, WavesAndGlide) {
   EXPECT_THAT(channel_of("hold 0.004\nosc triangle 250"), ElementsAre(-1, 0, 1, 0));
   EXPECT_THAT(channel_of("hold 0.004\nosc saw 250"), ElementsAre(0, -0.5, 0, 0.5));
-  EXPECT_THAT(channel_of("hold 0.008\nosc square 125 duty 0.25"), ElementsAre(0, 1, 0, -1, -1, -1, -1, -1));
-  EXPECT_THAT(channel_of("hold 0.004\nosc triangle 125 to 90000 over 0"), ElementsAre(-1, -0.5, 0.5, -0.5));
+  EXPECT_THAT(channel_of("hold 0.008\nosc square 125 duty 0.25"),
+              ElementsAre(0, 1, 0, -1, -1, -1, -1, -1));
+  EXPECT_THAT(channel_of("hold 0.004\nosc triangle 125 to 90000 over 0"),
+              ElementsAre(-1, -0.5, 0.5, -0.5));
 }
 
 TEST(Noise, FirstSamplesAreFrozen) {
@@ -77,8 +81,10 @@ TEST(Envelope, ReleasesFromWhereItGotTo) {
 }
 
 TEST(Filter, HoldsItsCutoffWithinLimits) {
-  EXPECT_EQ(channel_of("noise white\nfilter lowpass 5"), channel_of("noise white\nfilter lowpass 10"));
-  EXPECT_EQ(channel_of("noise white\nfilter highpass 9000"), channel_of("noise white\nfilter highpass 490"));
+  EXPECT_EQ(channel_of("noise white\nfilter lowpass 5"),
+            channel_of("noise white\nfilter lowpass 10"));
+  EXPECT_EQ(channel_of("noise white\nfilter highpass 9000"),
+            channel_of("noise white\nfilter highpass 490"));
 }
 
 TEST(Echo, RepeatsAndTrimsItsTail) {

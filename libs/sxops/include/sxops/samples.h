@@ -25,8 +25,16 @@ struct Samples {
     if (right) right->resize(frames);
   }
 
+  void reserve(std::size_t frames) {
+    left.reserve(frames);
+    if (right) right->reserve(frames);
+  }
+
+  // Gives a mono sound a copy of its channel, with as much room to grow.
   void make_stereo() {
-    if (!right) right = left;
+    if (right) return;
+    right.emplace().reserve(left.capacity());
+    right->assign(left.begin(), left.end());
   }
 
   bool operator==(const Samples&) const = default;
