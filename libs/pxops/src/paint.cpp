@@ -13,7 +13,7 @@ constexpr std::array<int32_t, 16> bayer{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 
 size_t place_in_tile(Point cell) { return static_cast<size_t>((cell.y & 3) * 4 + (cell.x & 3)); }
 
 void paint_cells(std::span<Cell> cells, Point, const PlainPaint& paint) {
-  std::ranges::fill(cells, paint.colour);
+  fill_cells(cells, paint.colour);
 }
 
 void paint_cells(std::span<Cell> cells, Point at, const PatternPaint& paint) {

@@ -81,7 +81,7 @@ Render RenderState::finish(bool ran_every_line) && {
   Image& image = render_.image;
   image.width = static_cast<uint32_t>(canvas_.width());
   image.height = static_cast<uint32_t>(canvas_.height());
-  image.pixels.assign(canvas_.cells().begin(), canvas_.cells().end());
+  image.pixels = canvas_.read<uint8_t>(canvas_.area());
   if (sdf_line_) {
     render_.sdf = make_sdf_output(image, render_.regions, sdf_line_->settings, sdf_line_->line);
   }

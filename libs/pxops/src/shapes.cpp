@@ -17,20 +17,18 @@ Rect Pen::within_reach(const Surface& surface, const Rect& cells) const {
 }
 
 void Pen::sweep(Surface& surface, const Rect& cells, Cell colour) const {
-  const Rect near = within_reach(surface, cells);
-  if (near.empty()) return;
-  for (int32_t y = near.y; y <= near.last_y(); ++y) {
+  const Rect reached = within_reach(surface, cells);
+  if (reached.empty()) return;
+  for (int32_t y = reached.y; y <= reached.last_y(); ++y) {
     for (const Row& row : rows_) {
-      surface.set_span(y + row.dy, near.x + row.left, near.last_x() + row.right, colour);
+      surface.set_span(y + row.dy, reached.x + row.left, reached.last_x() + row.right, colour);
     }
   }
 }
 
 void stroke_line(Surface& surface, Point from, Point to, const Pen& pen, Cell colour) {
   if (pen.within_reach(surface, spanning(from, to)).empty()) return;
-  raster::line(from.x, from.y, to.x, to.y, [&](int32_t x, int32_t y) {
-    pen.put(surface, {x, y}, colour);
-  });
+  pen.follow(surface, colour, [=](auto plot) { raster::line(from.x, from.y, to.x, to.y, plot); });
 }
 
 void stroke_poly(Surface& surface, std::span<const Point> points, bool close, const Pen& pen,
@@ -44,14 +42,18 @@ void stroke_poly(Surface& surface, std::span<const Point> points, bool close, co
 void stroke_rect(Surface& surface, const Rect& box, const Pen& pen, Cell colour) {
   if (box.empty()) return;
   for (const int32_t y : {box.y, box.last_y()}) pen.sweep(surface, {box.x, y, box.w, 1}, colour);
-  for (const int32_t x : {box.x, box.last_x()}) pen.sweep(surface, {x, box.y, 1, box.h}, colour);
+  const Rect reached = pen.within_reach(surface, box);
+  pen.follow(surface, colour, [=](auto plot) {
+    for (int32_t y = reached.y; y <= reached.last_y(); ++y) {
+      plot(box.x, y);
+      plot(box.last_x(), y);
+    }
+  });
 }
 
 void stroke_ellipse(Surface& surface, const Rect& box, const Pen& pen, Cell colour) {
   if (pen.within_reach(surface, box).empty()) return;
-  raster::ellipse(box.x, box.y, box.w, box.h, [&](int32_t x, int32_t y) {
-    pen.put(surface, {x, y}, colour);
-  });
+  pen.follow(surface, colour, [=](auto plot) { raster::ellipse(box.x, box.y, box.w, box.h, plot); });
 }
 
 void fill_rect(Surface& surface, const Rect& box, const Paint& paint) {

@@ -19,9 +19,11 @@ class Pen {
   // Puts the pen down on every cell of `cells`.
   void sweep(Surface& surface, const Rect& cells, Cell colour) const;
 
-  void put(Surface& surface, Point at, Cell colour) const {
-    if (reach_ == 0) return surface.set(at, colour);
-    sweep(surface, {at.x, at.y, 1, 1}, colour);
+  // Puts the pen down on every cell for which trace(plot) calls plot(x, y).
+  template <class Trace>
+  void follow(Surface& surface, Cell colour, Trace&& trace) const {
+    if (reach_ == 0) return surface.set_traced(colour, trace);
+    trace([&](int32_t x, int32_t y) { sweep(surface, {x, y, 1, 1}, colour); });
   }
 
   // The part of `cells` from which the pen may touch the surface.

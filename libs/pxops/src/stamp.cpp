@@ -58,17 +58,12 @@ void place(Surface& surface, const Group& group, Point at, const Transform& tran
 void copy(Surface& surface, const Rect& source, Point at, const Transform& transform) {
   const Rect part = intersection(source, surface.area());
   if (part.empty()) return;
-  std::vector<Cell> cells;
-  cells.reserve(static_cast<size_t>(part.w) * static_cast<size_t>(part.h));
-  for (int32_t y = part.y; y <= part.last_y(); ++y) {
-    cells.insert(cells.end(), surface.row(y) + part.x, surface.row(y) + part.x + part.w);
-  }
   // The part goes where it would lie in the whole rectangle, transformed.
   const auto landing = [&](int32_t x, int32_t y) {
     return transformed({x - source.x, y - source.y}, source.w, source.h, transform);
   };
   const Rect offset = spanning(landing(part.x, part.y), landing(part.last_x(), part.last_y()));
-  stamp(surface, cells, part.w, part.h, {at.x + offset.x, at.y + offset.y}, transform,
+  stamp(surface, surface.read(part), part.w, part.h, {at.x + offset.x, at.y + offset.y}, transform,
         unchanged_colours());
 }
 
