@@ -120,7 +120,8 @@ void RenderState::close_group() {
   auto& [name, buffer, outer_style, line] = *open_group_;
   style_ = std::move(outer_style);
   group_indexes_.emplace(name, render_.groups.size());
-  render_.groups.push_back({name, buffer.read(buffer.area()), line, buffer.width(), buffer.height()});
+  render_.groups.push_back(
+      {name, buffer.read(buffer.area()), line, buffer.width(), buffer.height()});
   open_group_.reset();
 }
 

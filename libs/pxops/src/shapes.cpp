@@ -53,7 +53,8 @@ void stroke_rect(Surface& surface, const Rect& box, const Pen& pen, Cell colour)
 
 void stroke_ellipse(Surface& surface, const Rect& box, const Pen& pen, Cell colour) {
   if (pen.within_reach(surface, box).empty()) return;
-  pen.follow(surface, colour, [=](auto plot) { raster::ellipse(box.x, box.y, box.w, box.h, plot); });
+  pen.follow(surface, colour,
+             [=](auto plot) { raster::ellipse(box.x, box.y, box.w, box.h, plot); });
 }
 
 void fill_rect(Surface& surface, const Rect& box, const Paint& paint) {

@@ -68,7 +68,10 @@ class Bounds {
 class Surface {
  public:
   Surface(int32_t width, int32_t height, Cell value)
-      : width_(width), height_(height), pitch_(width + row_gap(width)), cells_(offset(0, height), value) {}
+      : width_(width),
+        height_(height),
+        pitch_(width + row_gap(width)),
+        cells_(offset(0, height), value) {}
 
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
@@ -99,7 +102,8 @@ class Surface {
   template <class Trace>
   void set_traced(Cell value, Trace&& trace) {
     Bounds written = written_;
-    trace([&written, value, cells = cells_.data(), w = width_, h = height_, pitch = pitch_](int32_t x, int32_t y) {
+    trace([&written, value, cells = cells_.data(), w = width_, h = height_, pitch = pitch_](
+              int32_t x, int32_t y) {
       if (x < 0 || x >= w || y < 0 || y >= h) return;
       cells[y * pitch + x] = value;
       written.add(y, x, x);
