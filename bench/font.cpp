@@ -3,6 +3,7 @@
 #include <builtin/files.h>
 #include <txops/atlas.h>
 #include <txops/compile.h>
+#include <txops/ttf.h>
 
 namespace {
 
@@ -14,6 +15,12 @@ void compile_and_draw(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(lantern().at(4).value());
 }
 BENCHMARK(compile_and_draw)->Name("font/compile_and_draw")->Unit(benchmark::kMillisecond);
+
+void ttf(benchmark::State& state) {
+  const txops::Font font = lantern();
+  for (auto _ : state) benchmark::DoNotOptimize(txops::ttf::export_font(font).value());
+}
+BENCHMARK(ttf)->Name("font/ttf")->Unit(benchmark::kMillisecond);
 
 void sdf_atlas(benchmark::State& state) {
   const txops::Font font = lantern();

@@ -1,4 +1,4 @@
-// The smallest box around some cells or pixels.
+// The smallest box around some cells, pixels or font units.
 #pragma once
 
 #include <optext/overloaded.h>
@@ -16,6 +16,8 @@ struct Bounds {
   int32_t min_y = std::numeric_limits<int32_t>::max();
   int32_t max_x = std::numeric_limits<int32_t>::min();
   int32_t max_y = std::numeric_limits<int32_t>::min();
+
+  bool operator==(const Bounds&) const = default;
 
   bool empty() const { return min_x > max_x; }
 

@@ -49,9 +49,9 @@ void warn_of_clipped_ink(const Font& font, const GlyphSet& set, const Face& face
                          std::vector<std::string>& warnings) {
   std::u32string clipped;
   for (const auto& [character, id] : set.glyph_ids) {
-    const std::optional<Box>& ink = set.glyphs[id].bbox;
-    if (!ink || std::holds_alternative<Alias>(font.glyphs.at(character))) continue;
-    if (ink->y_max > face.ascent() || ink->y_min < -face.descent()) clipped.push_back(character);
+    const Bounds& ink = set.glyphs[id].bbox;
+    if (ink.empty() || std::holds_alternative<Alias>(font.glyphs.at(character))) continue;
+    if (ink.max_y > face.ascent() || ink.min_y < -face.descent()) clipped.push_back(character);
   }
   if (clipped.empty()) return;
   warnings.push_back(

@@ -1,11 +1,12 @@
 #include "glyph_set.h"
 
-#include <optext/overloaded.h>
 #include <txops/limits.h>
 #include <txops/op.h>
 
 #include <algorithm>
 #include <utility>
+
+#include "aliases.h"
 
 namespace txops::ttf {
 namespace {
@@ -21,23 +22,20 @@ optext::Failure too_large(std::optional<char32_t> character) {
                       character ? char_text(*character) : ".notdef");
 }
 
-Box shifted(const Box& box, int32_t x, int32_t y) {
-  return {box.x_min + x, box.y_min + y, box.x_max + x, box.y_max + y};
-}
-
-std::optional<Box> box_of(const Outline& contours) {
-  std::optional<Box> box;
+Bounds box_of(const Outline& contours, int32_t dx = 0, int32_t dy = 0) {
+  Bounds box;
   for (const outline::Contour& contour : contours) {
-    for (const OutlinePoint& point : contour) include(box, {point.x, point.y, point.x, point.y});
+    for (const OutlinePoint& point : contour) box.add(point.x + dx, point.y + dy);
   }
   return box;
 }
 
 // Whether any two come so near that they would be drawn over each other.
-bool any_touch(const std::vector<Box>& boxes) {
+bool any_touch(std::vector<Bounds> boxes) {
+  std::erase_if(boxes, [](const Bounds& box) { return box.empty(); });
   constexpr int32_t least_gap = 2;
-  const auto reaches = [](const Box& a, const Box& b) {
-    return a.x_max + least_gap > b.x_min && a.y_max + least_gap > b.y_min;
+  const auto reaches = [](const Bounds& a, const Bounds& b) {
+    return a.max_x + least_gap > b.min_x && a.max_y + least_gap > b.min_y;
   };
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
@@ -45,22 +43,6 @@ bool any_touch(const std::vector<Box>& boxes) {
     }
   }
   return false;
-}
-
-// The leftmost column and the lowest row of the strokes' cells.
-Dot corner_of(const std::vector<Stroke>& strokes) {
-  Dot corner{INT32_MAX, INT32_MAX};
-  for (const Stroke& stroke : strokes) {
-    const Dot own = std::visit(
-        optext::Overloaded{
-            [](const Line& l) { return Dot{std::min(l.x0, l.x1), std::min(l.y0, l.y1)}; },
-            [](const Arc& arc) { return Dot{arc.box.x, arc.box.y}; },
-            [](const Dot& dot) { return dot; },
-        },
-        stroke);
-    corner = {std::min(corner.x, own.x), std::min(corner.y, own.y)};
-  }
-  return corner;
 }
 
 // Each point is stored as a step from the one before, all through the glyph.
@@ -79,8 +61,8 @@ bool steps_fit(const Outline& contours) {
 
 bool fits_its_fields(const TtfGlyph& glyph) {
   const auto fit = [](auto... values) { return (std::in_range<int16_t>(values) && ...); };
-  const Box box = glyph.box();
-  return fit(box.x_min, box.y_min, box.x_max, box.y_max, glyph.contours.size()) &&
+  const Bounds box = glyph.box();
+  return fit(box.min_x, box.min_y, box.max_x, box.max_y, glyph.contours.size()) &&
          std::in_range<uint16_t>(glyph.totals.points) && steps_fit(glyph.contours) &&
          std::ranges::all_of(glyph.components, [&](const auto& c) { return fit(c.x, c.y); });
 }
@@ -96,7 +78,7 @@ void measure(std::vector<TtfGlyph>& glyphs, uint32_t id, std::vector<bool>& meas
   for (const TtfComponent& component : glyph.components) {
     measure(glyphs, component.glyph, measured);
     const TtfGlyph& piece = glyphs[component.glyph];
-    if (piece.bbox) include(glyph.bbox, shifted(*piece.bbox, component.x, component.y));
+    glyph.bbox.add(piece.bbox, component.x, component.y);
     glyph.totals.points += piece.totals.points;
     glyph.totals.contours += piece.totals.contours;
     glyph.totals.depth = std::max(glyph.totals.depth, piece.totals.depth + 1);
@@ -106,8 +88,9 @@ void measure(std::vector<TtfGlyph>& glyphs, uint32_t id, std::vector<bool>& meas
 class Builder {
  public:
   Builder(const Font& font, const Face& face) : font_(font), face_(face) {
+    AliasResolver aliases(font);
     for (const auto& [character, glyph] : font.glyphs) {
-      if (const auto drawn = font.resolve(character)) resolved_.emplace(character, *drawn);
+      if (const auto drawn = aliases.resolve(character)) resolved_.emplace(character, *drawn);
     }
   }
 
@@ -207,13 +190,14 @@ class Builder {
 
   // Strokes as a component. Glyphs with the same strokes, wherever they stand, share one part.
   Result<TtfComponent> part_component(std::vector<Stroke> strokes, char32_t owner) {
-    const Dot corner = corner_of(strokes);
-    for (Stroke& stroke : strokes) stroke = moved(stroke, -corner.x, -corner.y);
+    Bounds cells;
+    for (const Stroke& stroke : strokes) cells.add(stroke);
+    for (Stroke& stroke : strokes) stroke = moved(stroke, -cells.min_x, -cells.min_y);
     if (!parts_.contains(strokes)) {
       OPTEXT_TRY(Outline contours, draw(strokes, owner));
       parts_[strokes] = add({.contours = std::move(contours), .character = owner});
     }
-    return component(parts_.at(strokes), corner.x, corner.y);
+    return component(parts_.at(strokes), cells.min_x, cells.min_y);
   }
 
   TtfComponent component(uint32_t id, int32_t dx, int32_t dy) const {
@@ -225,7 +209,7 @@ class Builder {
     const std::vector<TtfComponent> none;
     std::vector<TtfComponent> components;
     std::vector<Stroke> own;
-    std::vector<Box> boxes;
+    std::vector<Bounds> boxes;
     for (const GlyphItem& item : font_.drawn(character)->items) {
       const Use* use = std::get_if<Use>(&item);
       if (!use) {
@@ -238,13 +222,13 @@ class Builder {
       if (!used) return none;
       const TtfComponent placed = component(set_.glyph_ids.at(*target), use->dx, use->dy);
       components.push_back(placed);
-      if (const auto box = box_of(*used)) boxes.push_back(shifted(*box, placed.x, placed.y));
+      boxes.push_back(box_of(*used, placed.x, placed.y));
     }
     if (components.empty()) return none;
 
     OPTEXT_TRY(const Outline own_contours, draw(own, character));
-    if (const auto box = box_of(own_contours)) boxes.push_back(*box);
-    if (any_touch(boxes)) return none;
+    boxes.push_back(box_of(own_contours));
+    if (any_touch(std::move(boxes))) return none;
     if (!own.empty()) {
       OPTEXT_TRY(components.emplace_back(), part_component(std::move(own), character));
     }
@@ -284,12 +268,6 @@ class Builder {
 };
 
 }  // namespace
-
-void include(std::optional<Box>& box, const Box& other) {
-  const Box own = box.value_or(other);
-  box = Box{std::min(own.x_min, other.x_min), std::min(own.y_min, other.y_min),
-            std::max(own.x_max, other.x_max), std::max(own.y_max, other.y_max)};
-}
 
 Result<GlyphSet> build_glyph_set(const Font& font, const Face& face,
                                  const std::optional<std::set<char32_t>>& chars) {

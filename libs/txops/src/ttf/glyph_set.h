@@ -8,18 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "bounds.h"
 #include "outline.h"
 
 namespace txops::ttf {
 
-// In font units.
-struct Box {
-  int32_t x_min = 0, y_min = 0, x_max = 0, y_max = 0;
-  bool operator==(const Box&) const = default;
-};
-
-// Grows `box` to hold `other`.
-void include(std::optional<Box>& box, const Box& other);
+// The file has no empty box: it writes zeros.
+inline Bounds or_origin(const Bounds& box) { return box.empty() ? Bounds{0, 0, 0, 0} : box; }
 
 struct TtfComponent {
   int32_t x = 0;
@@ -41,11 +36,11 @@ struct TtfGlyph {
   int64_t advance = 0;
   // What a message calls it: its own character or, for a part, that of the first glyph to need it.
   std::optional<char32_t> character;
-  std::optional<Box> bbox;  // Of its ink, if it has any.
+  Bounds bbox;  // Of its ink, in font units.
   Totals totals;
 
   bool empty() const { return contours.empty() && components.empty(); }
-  Box box() const { return bbox.value_or(Box{}); }
+  Bounds box() const { return or_origin(bbox); }
 };
 
 using GlyphIds = std::map<char32_t, uint32_t>;

@@ -75,9 +75,9 @@ void write_components(Fields& out, const std::vector<TtfComponent>& components) 
 
 void write_glyph(Fields& out, const TtfGlyph& glyph) {
   const bool simple = glyph.components.empty();
-  const Box box = glyph.box();
+  const Bounds box = glyph.box();
   out.i16(simple ? std::ssize(glyph.contours) : composite_mark);
-  for (const int32_t edge : {box.x_min, box.y_min, box.x_max, box.y_max}) out.i16(edge);
+  for (const int32_t edge : {box.min_x, box.min_y, box.max_x, box.max_y}) out.i16(edge);
   if (simple) {
     write_contours(out, glyph.contours);
   } else {
@@ -104,7 +104,7 @@ Bytes hmtx_table_writer(Glyphs glyphs) {
   Fields out;
   for (const TtfGlyph& glyph : glyphs) {
     out.u16(glyph.advance);
-    out.i16(glyph.box().x_min);
+    out.i16(glyph.box().min_x);
   }
   return std::move(out.bytes);
 }

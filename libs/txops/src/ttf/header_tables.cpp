@@ -64,18 +64,18 @@ uint32_t font_revision(std::string_view version) {
   return optext::saturate<uint32_t>(std::round(std::min<double>(number, INT16_MAX) * 0x10000));
 }
 
-Box font_box(Glyphs glyphs) {
-  std::optional<Box> box;
+Bounds font_box(Glyphs glyphs) {
+  Bounds box;
   for (const TtfGlyph& glyph : glyphs) {
-    if (!glyph.empty()) include(box, glyph.box());
+    if (!glyph.empty()) box.add(glyph.box(), 0, 0);
   }
-  return box.value_or(Box{});
+  return or_origin(box);
 }
 
 int64_t least_right_bearing(Glyphs glyphs) {
   std::optional<int64_t> least;
   for (const TtfGlyph& glyph : glyphs) {
-    const int64_t bearing = glyph.advance - glyph.box().x_max;
+    const int64_t bearing = glyph.advance - glyph.box().max_x;
     if (!glyph.empty()) least = std::min(bearing, least.value_or(bearing));
   }
   return least.value_or(0);
@@ -123,7 +123,7 @@ void write_line_metrics(Fields& out, const Face& face) {
 
 Bytes head_table_writer(Glyphs glyphs, const Face& face, std::string_view version,
                         bool long_offsets) {
-  const Box box = font_box(glyphs);
+  const Bounds box = font_box(glyphs);
   Fields out;
   out.u32(version_1_0);
   out.u32(font_revision(version));
@@ -133,7 +133,7 @@ Bytes head_table_writer(Glyphs glyphs, const Face& face, std::string_view versio
   out.u16(face.em());
   optext::push_be<uint64_t>(out.bytes, fixed_date);  // created
   optext::push_be<uint64_t>(out.bytes, fixed_date);  // modified
-  for (const int32_t edge : {box.x_min, box.y_min, box.x_max, box.y_max}) out.i16(edge);
+  for (const int32_t edge : {box.min_x, box.min_y, box.max_x, box.max_y}) out.i16(edge);
   out.u16(0);                  // macStyle
   out.u16(face.metrics.line);  // lowestRecPPEM: a pixel a cell
   out.i16(2);                  // fontDirectionHint
@@ -143,14 +143,14 @@ Bytes head_table_writer(Glyphs glyphs, const Face& face, std::string_view versio
 }
 
 Bytes hhea_table_writer(Glyphs glyphs, const Face& face) {
-  const Box box = font_box(glyphs);
+  const Bounds box = font_box(glyphs);
   Fields out;
   out.u32(version_1_0);
   write_line_metrics(out, face);
   out.u16(largest(glyphs, [](const TtfGlyph& glyph) { return glyph.advance; }));
-  out.i16(box.x_min);  // minLeftSideBearing
+  out.i16(box.min_x);  // minLeftSideBearing
   out.i16(least_right_bearing(glyphs));
-  out.i16(box.x_max);      // xMaxExtent
+  out.i16(box.max_x);      // xMaxExtent
   out.i16(1);              // caretSlopeRise
   out.zeros(14);           // caretSlopeRun to metricDataFormat
   out.u16(glyphs.size());  // numberOfHMetrics
