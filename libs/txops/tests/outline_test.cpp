@@ -81,8 +81,14 @@ TEST(Outline, TheSquarePenClosesEachEndByWhatMeetsIt) {
       {"mitre", {Line{0, 4, 0, 0}, Line{0, 0, 3, 0}}, {0.07, 0.07}, {-0.05, 0.07}},
       {"apex", {Line{0, 0, 2, 4}, Line{2, 4, 4, 0}}, {3.15, 4.93}, {2.5, 5.05}},
       {"corner", {Line{0, 0, 0, 4}, Line{0, 4, 3, 0}}, {0.07, 4.93}, {-0.1, 4.9}},
-      {"end on a stroke", {Line{0, 4, 4, 4}, Line{0, 0, 2, 4}, Line{0, 2, 1, 2}}, {2.5, 4.9}, {2.5, 5.05}},
-      {"three ends", {Line{0, 0, 4, 0}, Line{0, 0, 0, 4}, Line{0, 0, 4, 4}}, {0.2, 0.2}, {0.07, 0.07}},
+      {"end on a stroke",
+       {Line{0, 4, 4, 4}, Line{0, 0, 2, 4}, Line{0, 2, 1, 2}},
+       {2.5, 4.9},
+       {2.5, 5.05}},
+      {"three ends",
+       {Line{0, 0, 4, 0}, Line{0, 0, 0, 4}, Line{0, 0, 4, 4}},
+       {0.2, 0.2},
+       {0.07, 0.07}},
       {"seam", {Arc{quarter::all, {0, 0, 5, 5}}}, {4.5, 2.5}, {2.5, 2.5}},
   };
   for (const auto& [name, strokes, ink, blank, pen] : cases) {

@@ -10,8 +10,8 @@ namespace {
 
 using optext::Bytes;
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using testing::font_of;
+using ::testing::HasSubstr;
 using testing::nth;
 using testing::nth_character;
 using Texts = std::vector<std::string>;
@@ -88,7 +88,8 @@ TEST(Ttf, RefusesTooManyGlyphsOrSegments) {
     for (char32_t i = 0; i < count; ++i) font.glyphs[first + i * stride] = DrawnGlyph{};
     return font;
   };
-  EXPECT_EQ(refusal(spaces(65535, 0x10000, 1)), "65536 glyphs: a TrueType font holds at most 65535");
+  EXPECT_EQ(refusal(spaces(65535, 0x10000, 1)),
+            "65536 glyphs: a TrueType font holds at most 65535");
   EXPECT_EQ(refusal(spaces(8188, 0x100, 2)), "");
   EXPECT_EQ(refusal(spaces(8189, 0x100, 2)), "the character map is too large for a TrueType font");
 }
@@ -128,7 +129,8 @@ TEST(Ttf, BoxesAndTotalsAreExactAtAnyDepth) {
 
 TEST(Ttf, AHandMadeFontWithALoopOrAGapStillExports) {
   Font font = font_of("");
-  font.glyphs = {{U'A', DrawnGlyph{{Use{U'A'}}}}, {U'B', DrawnGlyph{{Use{U'?'}}}}, {U'C', Alias{U'C'}}};
+  font.glyphs = {
+      {U'A', DrawnGlyph{{Use{U'A'}}}}, {U'B', DrawnGlyph{{Use{U'?'}}}}, {U'C', Alias{U'C'}}};
   const GlyphSet set = build_glyph_set(font, face, {}).value();
   EXPECT_EQ(set.char_glyphs, (GlyphIds{{U'A', 1}, {U'B', 2}}));
   EXPECT_TRUE(set.glyphs[1].empty() && set.glyphs[2].empty());
@@ -161,7 +163,8 @@ TEST(Ttf, KerningIsClampedAndCutToOneSubtable) {
   font.kerning[{1, 7}] = -1;
   Texts warnings;
   const auto table = words(kern_table_writer(kern_pair_collector(font, ids, face, warnings)));
-  EXPECT_EQ(warnings, Texts{"10921 kerning pairs: a kern table holds 10920, the rest are left out"});
+  EXPECT_EQ(warnings,
+            Texts{"10921 kerning pairs: a kern table holds 10920, the rest are left out"});
   EXPECT_THAT(std::vector(table.begin(), table.begin() + 15),
               ElementsAre(0, 1, 0, 65534, 1, 10920, 49152, 13, 16368, 1, 7, 65436, 2, 1, 32767));
   EXPECT_THAT(std::vector(table.end() - 3, table.end()), ElementsAre(105, 104, 32767));
@@ -171,7 +174,8 @@ TEST(Ttf, PointsTakeTheFewestBytes) {
   outline::Contour contour{{100, -50, true}, {400, -50}, {144, 205}};
   contour.resize(303, {-111, 205});
   const Bytes glyf = glyf_table_writer(std::vector{TtfGlyph{{contour}}}).glyf;
-  const Bytes flags_then_x_then_y{0x17, 0x20, 0x24, 0x22, 0x38, 255, 0x38, 42, 100, 1, 44, 255, 0, 255, 50, 255};
+  const Bytes flags_then_x_then_y{0x17, 0x20, 0x24, 0x22, 0x38, 255, 0x38, 42,
+                                  100,  1,    44,   255,  0,    255, 50,   255};
   EXPECT_EQ(Bytes(glyf.begin() + 14, glyf.end()), flags_then_x_then_y);
 }
 
@@ -188,9 +192,13 @@ TEST(Ttf, OffsetsTurnLongOnlyWhenTheyMust) {
 }
 
 TEST(Ttf, TheRevisionIsTheVersionsLeadingNumber) {
-  const std::pair<const char*, std::vector<int>> cases[] = {
-      {" V2.5 beta", {2, 0x8000}}, {"vv1.25", {1, 0x4000}}, {"Version 3", {1, 0}}, {"v", {1, 0}},
-      {"-3", {0, 0}},              {"1e9", {0x7FFF, 0}},    {"nan", {0, 0}}};
+  const std::pair<const char*, std::vector<int>> cases[] = {{" V2.5 beta", {2, 0x8000}},
+                                                            {"vv1.25", {1, 0x4000}},
+                                                            {"Version 3", {1, 0}},
+                                                            {"v", {1, 0}},
+                                                            {"-3", {0, 0}},
+                                                            {"1e9", {0x7FFF, 0}},
+                                                            {"nan", {0, 0}}};
   for (const auto& [version, revision] : cases) {
     const Bytes head = head_table_writer({}, face, version, false);
     EXPECT_EQ(words(optext::ByteView(head).subspan(4, 4)), revision) << version;

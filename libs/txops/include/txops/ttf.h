@@ -30,10 +30,10 @@ inline constexpr std::string_view default_version = "1.000";
 struct Options {
   std::optional<double> pen;                // In cells; `default_pen` when absent.
   std::optional<std::set<char32_t>> chars;  // Only these; the glyphs that they use come along.
-  std::optional<std::string> family;        
-  std::optional<std::string> notice;        // Of copyright; none by default.
-  std::optional<std::string> version;       
-  bool square_pen = false;                  // Square dots, cut ends and sharp joins.
+  std::optional<std::string> family;
+  std::optional<std::string> notice;  // Of copyright; none by default.
+  std::optional<std::string> version;
+  bool square_pen = false;  // Square dots, cut ends and sharp joins.
 };
 
 struct TtfExport {

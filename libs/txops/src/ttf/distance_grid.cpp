@@ -85,8 +85,10 @@ class Tracer {
     if (column >= grid_.columns - 1 || row >= grid_.rows - 1) return std::nullopt;
     const std::array corners{value(column, row), value(column + 1, row), value(column + 1, row + 1),
                              value(column, row + 1)};
-    const std::array<Edge, 4> sides{
-        {{column, row, false}, {column + 1, row, true}, {column, row + 1, false}, {column, row, true}}};
+    const std::array<Edge, 4> sides{{{column, row, false},
+                                     {column + 1, row, true},
+                                     {column, row + 1, false},
+                                     {column, row, true}}};
     // Only a saddle has two ways out; its middle decides whether the two inked corners join.
     const bool joined = ((corners[0] + corners[1]) + corners[2]) + corners[3] < 0;
     std::size_t side = entry;

@@ -54,9 +54,9 @@ void warn_of_clipped_ink(const Font& font, const GlyphSet& set, const Face& face
     if (ink.max_y > face.ascent() || ink.min_y < -face.descent()) clipped.push_back(character);
   }
   if (clipped.empty()) return;
-  warnings.push_back(
-      fmt::format("ink above the line's ascent or below its descent, which Windows (GDI) would clip: {}",
-                  optext::encode_utf8(clipped)));
+  warnings.push_back(fmt::format(
+      "ink above the line's ascent or below its descent, which Windows (GDI) would clip: {}",
+      optext::encode_utf8(clipped)));
 }
 
 Result<Bytes> write_file(const GlyphSet& set, const Face& face, std::span<const KernPair> kerning,

@@ -99,8 +99,8 @@ class Builder {
     OPTEXT_CHECK(add_notdef());
     const std::set<char32_t> drawn = drawn_characters(exported);
     for (const char32_t character : drawn) {
-      set_.glyph_ids[character] = add({.advance = face_.units(font_.drawn(character)->advance),
-                                       .character = character});
+      set_.glyph_ids[character] =
+          add({.advance = face_.units(font_.drawn(character)->advance), .character = character});
     }
     for (const auto& [character, target] : resolved_) {
       if (!drawn.contains(target)) continue;

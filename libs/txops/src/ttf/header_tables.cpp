@@ -200,8 +200,8 @@ Bytes os2_table_writer(Glyphs glyphs, const GlyphIds& char_glyphs, const Face& f
   out.i16(face.units(face.metrics.x) / 2);     // yStrikeoutPosition
   out.zeros(12);                               // sFamilyClass and panose
   write_coverage(out, 4, unicode_ranges, char_glyphs);
-  out.append(optext::as_bytes("NONE"));                            // achVendID
-  out.u16(0x00C0);                                                 // fsSelection: regular, typo metrics
+  out.append(optext::as_bytes("NONE"));  // achVendID
+  out.u16(0x00C0);                       // fsSelection: regular, typo metrics
   out.u16(char_glyphs.empty() ? 0 : char_glyphs.begin()->first);   // usFirstCharIndex
   out.u16(char_glyphs.empty() ? 0 : char_glyphs.rbegin()->first);  // usLastCharIndex
   write_line_metrics(out, face);

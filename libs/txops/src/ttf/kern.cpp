@@ -23,7 +23,8 @@ struct KernEntry {
 using Entries = std::map<std::pair<uint32_t, uint32_t>, KernEntry>;
 
 // Of pairs that disagree the first holds, unless a later one is the first without an alias.
-Entries entries_by_glyph(const Font& font, const GlyphIds& ids, std::vector<std::string>& warnings) {
+Entries entries_by_glyph(const Font& font, const GlyphIds& ids,
+                         std::vector<std::string>& warnings) {
   const auto is_drawn = [&](char32_t c) {
     return std::holds_alternative<DrawnGlyph>(font.glyphs.at(c));
   };

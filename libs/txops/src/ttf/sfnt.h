@@ -19,10 +19,12 @@ struct Fields {
   optext::Bytes bytes;
 
   void u16(int64_t value) {
-    optext::push_be<uint16_t>(bytes, static_cast<uint16_t>(std::clamp<int64_t>(value, 0, UINT16_MAX)));
+    optext::push_be<uint16_t>(bytes,
+                              static_cast<uint16_t>(std::clamp<int64_t>(value, 0, UINT16_MAX)));
   }
   void i16(int64_t value) {
-    optext::push_be<uint16_t>(bytes, static_cast<uint16_t>(std::clamp<int64_t>(value, INT16_MIN, INT16_MAX)));
+    optext::push_be<uint16_t>(
+        bytes, static_cast<uint16_t>(std::clamp<int64_t>(value, INT16_MIN, INT16_MAX)));
   }
   void u32(uint64_t value) { optext::push_be<uint32_t>(bytes, static_cast<uint32_t>(value)); }
   void zeros(std::size_t count) { bytes.resize(bytes.size() + count); }

@@ -13,11 +13,10 @@ optext::Result<void> convert(const char* source, const char* target, bool square
   const txops::Compiled font = txops::load_with(optext::as_bytes(text), {});
   if (!font) return optext::Failure(font.error().front().text());
 
-  OPTEXT_TRY(const auto exported,
-             txops::ttf::export_font(*font, {.family = "Ünder (Test) 🙂",
-                                             .notice = "Free to use",
-                                             .version = "v2.5",
-                                             .square_pen = square_pen}));
+  OPTEXT_TRY(const auto exported, txops::ttf::export_font(*font, {.family = "Ünder (Test) 🙂",
+                                                                  .notice = "Free to use",
+                                                                  .version = "v2.5",
+                                                                  .square_pen = square_pen}));
   if (!exported.warnings.empty()) return optext::Failure(exported.warnings.front());
 
   std::ofstream out(target, std::ios::binary);
