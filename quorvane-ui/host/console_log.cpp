@@ -10,4 +10,8 @@ void ConsoleLog::push(LogLevel level, std::string text) {
   if (lines_.size() > max_lines) lines_.pop_front();
 }
 
+void ConsoleLog::report(const Result<void>& outcome) {
+  if (!outcome) push(LogLevel::Error, outcome.error());
+}
+
 }  // namespace quorvane

@@ -6,6 +6,8 @@
 #include <deque>
 #include <string>
 
+#include "host/basics.h"
+
 namespace quorvane {
 
 enum class LogLevel : std::uint8_t { Info, Hint, Error };
@@ -23,6 +25,8 @@ class ConsoleLog {
 
   // Appends a line, dropping the oldest when the log is full.
   void push(LogLevel level, std::string text);
+  // Logs the message of a failure as an error, and nothing for a success.
+  void report(const Result<void>& outcome);
   void clear() { lines_.clear(); }
 
   // Oldest first.

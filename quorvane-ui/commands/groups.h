@@ -1,0 +1,16 @@
+// The groups that make up the registry, each in the source file of its name.
+#pragma once
+
+#include <vector>
+
+#include "console/command.h"
+
+namespace quorvane {
+
+std::vector<CommandSpec> app_commands();
+std::vector<CommandSpec> colour_commands();
+std::vector<CommandSpec> console_commands();
+std::vector<CommandSpec> doc_commands();
+std::vector<CommandSpec> line_commands();
+
+}  // namespace quorvane

@@ -1,0 +1,143 @@
+#include <txops/binary.h>
+
+#include <algorithm>
+
+#include "tests/editor_test.h"
+#include "workspaces/text/checked_chars.h"
+
+namespace quorvane {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using enum WorkspaceKind;
+
+using Kinds = EditorTest;
+
+// One letter a line: blank, comment, error, setup, op, or a capital for a line that is off.
+std::string classes(const WorkspaceDocument& document) {
+  std::string letters;
+  for (std::size_t i = 0; i < document.line_count(); ++i) {
+    const LineInfo info = document.line_info(i);
+    letters +=
+        info.setup ? "sS"[info.off] : (info.off ? "BCEO" : "bceo")[static_cast<int>(info.kind)];
+    if (info.closes_group) letters += '}';
+  }
+  return letters;
+}
+
+TEST_F(Kinds, StartersAreSoundAndClassified) {
+  const std::pair<WorkspaceKind, std::string_view> cases[] = {{Pixels, "ssbcsssssbs"},
+                                                              {Mesh, "sbcssbo"},
+                                                              {Sound, "ssbcsoooo}bccsooooo}bo"},
+                                                              {Text, "sbcssboooooo}oooo}"},
+                                                              {Creature, "ssbcooobooooooo}"}};
+  for (const auto& [kind, expected] : cases) {
+    const WorkspaceDocument& document = app.document(kind);
+    EXPECT_EQ(classes(document), expected);
+    EXPECT_TRUE(document.problems().empty()) << expected;
+    EXPECT_FALSE(document.dirty() || document.can_undo());
+    EXPECT_EQ(document.version(), 1u);
+  }
+}
+
+TEST_F(Kinds, ClassifyTheLessUsualLines) {
+  load(Pixels, "~ group g 2 2 {\n}\n~ wrong\n~ clear");
+  EXPECT_EQ(classes(app.document()), "Ss}eO");
+  load(Text, "use english\nglyph É 6 {\nuse E\n}");
+  EXPECT_EQ(classes(app.document()), "sooo}");
+  load(Creature, "\uFEFF~ mat a #fff # note\r\n \u00A0\nwrong\n} # end\n~");
+  EXPECT_EQ(classes(app.document()), "Sboo}O");
+}
+
+TEST_F(Kinds, ANewMeshLineSeesTheParameters) {
+  load(Mesh, "param side 2\n");
+  EXPECT_EQ(reply("op.append box $side 1 1"), "   2  box $side 1 1\nNo problems.");
+}
+
+TEST_F(Kinds, LoadingAnImagePicksItsFirstVisibleColour) {
+  load(Pixels, "pal glass #ff000000\npal mist #ffffff01\npal ink #000");
+  EXPECT_EQ(app.pixels.tools.colour.text(), "mist");
+  load(Pixels, "pal glass #ff000000");
+  EXPECT_EQ(app.pixels.tools.colour.text(), "mist");
+}
+
+TEST(CreatureLines, ReindentAndTurnOffKeepTheWording) {
+  CreatureLines text = CreatureLines::parse("chain  { # a\n    # kept\nring  a #1 {x \n   }\n}\n");
+  text.reindent();
+  EXPECT_TRUE(text.set_off(2, true));
+  EXPECT_FALSE(text.set_off(1, true) || text.set_off(3, true));
+  EXPECT_EQ(text.text(), "chain  { # a\n    # kept\n  ~ ring  a #1 {x\n}\n}\n");
+  text.set_off(2, false);
+  EXPECT_EQ(text.lines[2].text, "  ring  a #1 {x");
+}
+
+TEST(CreatureLines, IndentationStopsAt64Levels) {
+  CreatureLines text{std::vector<CreatureLine>(1000, {"{"})};
+  text.reindent();
+  EXPECT_EQ(text.lines.back().text, std::string(128, ' ') + "{");
+}
+
+TEST(CreatureBones, AreWalkedDepthFirst) {
+  const std::vector<cxops::Bone> tree = {{}, {0}, {0}, {1}, {}, {2}};
+  EXPECT_THAT(creature_descendants(tree, std::nullopt), ElementsAre(0, 1, 3, 2, 5, 4));
+  EXPECT_THAT(creature_descendants(tree, 0), ElementsAre(1, 3, 2, 5));
+  EXPECT_THAT(creature_descendants({{1}, {0}}, 0), ElementsAre(1, 0));
+
+  std::vector<cxops::Bone> chain(cxops::max_bones);
+  for (std::size_t i = 1; i < chain.size(); ++i) chain[i].parent = i - 1;
+  EXPECT_EQ(creature_descendants(chain, std::nullopt).size(), chain.size());
+}
+
+class Fonts : public EditorTest {
+ protected:
+  static std::string root_with(std::string_view glyph) {
+    return fmt::format("metrics line 9 baseline 7 cap 5 x 4 ascender 6 descender 2\n{}\n", glyph);
+  }
+  const txops::Font& font() const { return app.text.document.result().font.value(); }
+};
+
+TEST_F(Fonts, AnOpenBlockIsNoProblem) {
+  load(Text, root_with("glyph I 2 {\nline 0 0 0 4\nat 2 {\ndot 0 0"));
+  EXPECT_EQ(reply("doc.check"), "No problems.");
+  app.document().set_program_pointer(3);
+  EXPECT_TRUE(app.text.document.shown_result().font->drawn(U'I')->at.empty());
+}
+
+TEST_F(Fonts, WrongLinesAndMissingMetricsStillDraw) {
+  load(Text, "use nowhere\nglyph I 2 {\nline 0 0\nplace nothing 0 0\ndot 0 0\n}\n}\n");
+  EXPECT_THAT(reply("doc.check"), HasSubstr("line 1: no font named \"nowhere\" to build on"));
+  EXPECT_EQ(font().metrics.line, 10);
+  EXPECT_EQ(font().drawn(U'I')->items.size(), 1u);
+}
+
+TEST_F(Fonts, BuildOnAChainOfFilesBesideThem) {
+  const auto binary = [](const std::string& text) {
+    return std::string(as_text(txops::binary::encode(txops::Document::parse(text)).value()));
+  };
+  host.put_file("/a/top.txop", "use mid\n");
+  host.put_file("/a/mid.txop", "use english\nglyph M 3\n");
+  host.put_file("/a/mid.txob", binary(root_with("glyph M 4")));
+  host.put_file("/a/english.txob", binary(root_with("glyph R 5")));
+  reply("doc.open /a/top.txop");
+  EXPECT_EQ(font().advance(U'M'), 3u);
+  EXPECT_EQ(font().glyphs.size(), 2u);
+
+  const auto reads = host.reads;
+  reply("op.append glyph T 1");
+  EXPECT_EQ(host.reads, reads);
+
+  reply("doc.save /b/top.txop");
+  EXPECT_THAT(reply("doc.check"), HasSubstr("no font named \"mid\""));
+  EXPECT_THAT(reply("op.replace 1 use english"), HasSubstr("No problems."));
+  EXPECT_TRUE(missing_chars(font()).empty());
+}
+
+TEST_F(Fonts, ALoopOfFilesEnds) {
+  host.put_file("one.txop", "use two\n");
+  host.put_file("two.txop", "use one\n");
+  EXPECT_THAT(reply("doc.open one.txop"), HasSubstr("more than 8 deep (a loop?)"));
+}
+
+}  // namespace
+}  // namespace quorvane

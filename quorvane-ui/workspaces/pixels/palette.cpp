@@ -1,0 +1,36 @@
+#include "workspaces/pixels/palette.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvane {
+namespace {
+
+std::size_t after_canvas_line(const pxops::Document& document) {
+  for (std::size_t i = 0; i < document.lines.size(); ++i) {
+    if (document.lines[i].op_as<pxops::CanvasOp>()) return i + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+PaletteUse palette_use(const pxops::Image& image) {
+  PaletteUse use{};
+  for (const std::uint8_t index : image.pixels) ++use[index];
+  return use;
+}
+
+void palette_set_colour(PixelsDocument& document, const std::string& name, std::uint32_t colour,
+                        std::optional<Gesture> gesture) {
+  const auto change = [&](pxops::Document& lines) {
+    const pxops::PalOp op{name, colour};
+    const std::vector<pxops::PaletteEntry> palette = lines.palette();
+    const auto entry = std::ranges::find(palette, name, &pxops::PaletteEntry::name);
+    if (entry != palette.end()) return lines.set_op(entry->line, op);
+    lines.insert(palette.empty() ? after_canvas_line(lines) : palette.back().line + 1, op);
+  };
+  document.edit(change, std::move(gesture));
+}
+
+}  // namespace quorvane

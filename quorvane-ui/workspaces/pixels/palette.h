@@ -1,0 +1,22 @@
+// The image's palette: how it is used, and its edits.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "documents/pixels_document.h"
+
+namespace quorvane {
+
+// How many of the image's pixels hold each palette index.
+using PaletteUse = std::array<std::size_t, pxops::max_colours>;
+PaletteUse palette_use(const pxops::Image& image);
+
+// Rewrites the first live `pal` line of that name, or adds one after the palette. The colour is
+// packed as in pxops::Image.
+void palette_set_colour(PixelsDocument& document, const std::string& name, std::uint32_t colour,
+                        std::optional<Gesture> gesture = {});
+
+}  // namespace quorvane

@@ -1,0 +1,29 @@
+// The text workspace: its document, and the settings of the glyph view and the specimen.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "documents/text_document.h"
+
+namespace quorvane {
+
+struct TextView {
+  std::string specimen = "The quick brown fox jumps over the lazy dog! 0123456789";
+  std::uint32_t specimen_zoom = 2;  // Points a pixel, 1 to 8.
+  std::uint32_t size = 1;           // Of the glyph view, 1 to 4.
+  bool grid = true;
+};
+
+struct TextWorkspace {
+  TextDocument document;
+  TextView view;
+};
+
+// Also puts the glyph view back to size 1. The fonts that it builds on wait for load_base_font.
+void load_text_document(TextWorkspace& workspace, std::string_view text,
+                        std::optional<std::string> path);
+
+}  // namespace quorvane
