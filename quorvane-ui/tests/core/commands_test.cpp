@@ -119,11 +119,30 @@ TEST_F(Commands, ADocumentMayOverwriteItsOwnFile) {
   EXPECT_EQ(reply("doc.regions"), "r 1 2 3 4 (line 2)");
 }
 
-TEST_F(Commands, EveryKindHasItsReference) {
-  for (const WorkspaceKind kind : workspace_kinds) {
+TEST_F(Commands, EachReferenceShowsEveryKeyword) {
+  const std::pair<WorkspaceKind, std::string_view> languages[] = {
+      {Pixels,
+       "canvas clear color colour copy ellipse end fill fillellipse fillrect flood gradient group "
+       "line mirror noise pal pattern pixel place poly px pxop rect region run sdf thickness"},
+      {Mesh,
+       "array bend box cone cube cylinder end facing flat gradient group inflate jitter lathe loft "
+       "mat material mirror move mxop noise param place plane ring rotate scale slice smooth "
+       "sphere subdivide taper texture tint torus twist uv"},
+      {Sound,
+       "bus chorus crush distort echo end env fader filter gain group hold noise normalize osc pan "
+       "pattern place play reverb reverse song sxop tempo tremolo"},
+      {Text, "arc at dot ellipse glyph kern line metrics part pen place poly thickness txop use"},
+      {Creature, "attach bone chain cxop mat material mirror param part profile ring texture"}};
+  for (const auto& [kind, keywords] : languages) {
     const std::string text = reply(fmt::format("doc.reference {}", names_of(kind).word));
     EXPECT_THAT(ascii_lowercase(text),
                 StartsWith(fmt::format("# {} format reference", names_of(kind).text_extension)));
+    for (const std::string_view keyword : optext::split_words(keywords)) {
+      // As code: in backticks, or at the start of a line of a listing.
+      EXPECT_TRUE(::testing::Value(
+          text, ::testing::ContainsRegex(fmt::format("(`|\n *){}[ `\n]", keyword))))
+          << names_of(kind).name << " lacks " << keyword;
+    }
   }
 }
 
