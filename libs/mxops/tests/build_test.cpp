@@ -35,7 +35,8 @@ TEST(Build, ARefusedLineIsReportedAndChangesNothing) {
       {"lathe {\n", "box 1 1 1", "only ring lines go inside a lathe: close it with } first"},
       {"\nloft {\nring 0 1\n", "}", "a loft needs two rings at least (line 2)"},
       {"box 1 1 1\n", "subdivide 10", "10 levels make 6291456 faces, more than 2097152"},
-      {"box 1 1 1\n", "subdivide 256", "256 levels make 18446744073709551615 faces, more than 2097152"},
+      {"box 1 1 1\n", "subdivide 256",
+       "256 levels make 18446744073709551615 faces, more than 2097152"},
       {big, "array 2", "2 copies make more than 2097152 faces"},
       {big, "slice x 2", "2 slices could make more than 2097152 faces"},
       {big, "mirror x", faces},
@@ -57,10 +58,14 @@ TEST(Build, ARefusedLineIsReportedAndChangesNothing) {
 // The ops of a binary file reach the interpreter without the parser's checks.
 TEST(Build, ChecksArcsAndHolesItself) {
   const std::pair<Shape::Kind, const char*> cases[] = {
-      {Torus{.arc = {90, 45}}, "arc 90 45: the second angle must be past the first, at most 360 on"},
-      {Cone{.arc = {0, 360.5f}}, "arc 0 360.5: the second angle must be past the first, at most 360 on"},
-      {Cylinder{.radius = -0.3f, .hole = 0.5f}, "the hole (0.5) must be from 0 to below the radius (-0.3)"},
-      {Cylinder{.radius = 1, .hole = 0.5f, .tip = {0, 1}}, "a pipe has no tip: leave out the hole or the tip"},
+      {Torus{.arc = {90, 45}},
+       "arc 90 45: the second angle must be past the first, at most 360 on"},
+      {Cone{.arc = {0, 360.5f}},
+       "arc 0 360.5: the second angle must be past the first, at most 360 on"},
+      {Cylinder{.radius = -0.3f, .hole = 0.5f},
+       "the hole (0.5) must be from 0 to below the radius (-0.3)"},
+      {Cylinder{.radius = 1, .hole = 0.5f, .tip = {0, 1}},
+       "a pipe has no tip: leave out the hole or the tip"},
   };
   for (const auto& [kind, message] : cases) {
     BuildState state;
@@ -70,18 +75,21 @@ TEST(Build, ChecksArcsAndHolesItself) {
 
 TEST(Build, NamesStopWhereTheirIndicesWouldWrap) {
   BuildState state;
-  for (std::size_t i = 0; i < max_materials; ++i) ASSERT_TRUE(push_material(state, {std::to_string(i)}));
+  for (std::size_t i = 0; i < max_materials; ++i)
+    ASSERT_TRUE(push_material(state, {std::to_string(i)}));
   EXPECT_EQ(apply_op(state, Mat{"more"}), optext::Failure("too many materials"));
 
   UvMap map;
-  for (std::size_t i = 0; i <= max_regions; ++i) map.parts.push_back({UvPart::top, std::to_string(i)});
+  for (std::size_t i = 0; i <= max_regions; ++i)
+    map.parts.push_back({UvPart::top, std::to_string(i)});
   EXPECT_EQ(apply_op(state, Shape{Plane{1, 1}, map}), optext::Failure("too many texture regions"));
   EXPECT_TRUE(apply_op(state, Shape{Plane{1, 1}, UvMap{"65534"}}));
   EXPECT_THAT(state.build.triangles().regions, ElementsAre(65534, 65534));
 }
 
 TEST(Build, GivenValuesAreClampedAndChangeOnlyTheirOwnParameter) {
-  const Document document = Document::parse("param n 2 2 41 2\nparam w $n\nbox $w 1 1\narray $n\narray 12/$n");
+  const Document document =
+      Document::parse("param n 2 2 41 2\nparam w $n\nbox $w 1 1\narray $n\narray 12/$n");
   const std::pair<std::string, float> values[] = {{"n", 4}, {"unknown", 3}, {"n", 99}};
   const Build build = document.build_with(5, values);
   EXPECT_EQ(build.params.at(0).value, 40.0f);
@@ -93,11 +101,14 @@ TEST(Build, GivenValuesAreClampedAndChangeOnlyTheirOwnParameter) {
 }
 
 TEST(Build, OnlyLinesThatRunAreCounted) {
-  const char* text = "box 1 1 1\n# note\nnonsense\n~ group a {\nlathe {\n}\nbox 1 1 1\n}\ngroup b {\nplane 1 1\n}\nplace b";
+  const char* text =
+      "box 1 1 1\n# note\nnonsense\n~ group a {\nlathe {\n}\nbox 1 1 1\n}\ngroup b {\nplane 1 "
+      "1\n}\nplace b";
   const std::nullopt_t none = std::nullopt;
   const Build build = build_all(text);
-  EXPECT_THAT(build.counts, ElementsAre(MeshCounts{8, 6}, none, none, none, none, none, none, none,
-                                        MeshCounts{}, MeshCounts{4, 1}, MeshCounts{8, 6}, MeshCounts{12, 7}));
+  EXPECT_THAT(build.counts,
+              ElementsAre(MeshCounts{8, 6}, none, none, none, none, none, none, none, MeshCounts{},
+                          MeshCounts{4, 1}, MeshCounts{8, 6}, MeshCounts{12, 7}));
   EXPECT_THAT(build_text(text).error(), ElementsAre(testing::Field(&LineError::line, 2)));
 }
 
@@ -107,14 +118,16 @@ TEST(Build, OpenBlocksAreClosedAndOnlyAWholeBuildComplains) {
   EXPECT_THAT(part.errors, IsEmpty());
   EXPECT_EQ(part.groups.at(0).mesh.faces.size(), 6);
   const Build whole = document.build_with(5);
-  EXPECT_THAT(error_texts(whole.errors), ElementsAre("line 2: loft has no closing }", "line 1: group g has no closing }"));
+  EXPECT_THAT(error_texts(whole.errors),
+              ElementsAre("line 2: loft has no closing }", "line 1: group g has no closing }"));
   EXPECT_EQ(whole.groups.at(0).mesh.faces.size(), 10);
 }
 
 TEST(Build, MaterialsAreChosenSwappedOnceAndGivenBackByAGroup) {
   const Build build = built(
       "mat stone #888\nmat gold #fc0\nmat wood #840\n"
-      "group g {\nplane 1 1\nmaterial gold\nplane 1 1\n}\nplane 1 1\nplace g stone>wood stone>gold gold>wood");
+      "group g {\nplane 1 1\nmaterial gold\nplane 1 1\n}\nplane 1 1\nplace g stone>wood stone>gold "
+      "gold>wood");
   std::vector<int> materials;
   for (const Face& face : build.mesh.faces) materials.push_back(face.material);
   EXPECT_THAT(materials, ElementsAre(0, 1, 2));
@@ -123,18 +136,24 @@ TEST(Build, MaterialsAreChosenSwappedOnceAndGivenBackByAGroup) {
 }
 
 TEST(Build, CopiesCompoundAndStayOutward) {
-  EXPECT_THAT(mesh_of("box 2 2 2\narray 3 3 0 0 scale 0.5").positions, has_point({4.75f, 0.25f, 0.25f}));
+  EXPECT_THAT(mesh_of("box 2 2 2\narray 3 3 0 0 scale 0.5").positions,
+              has_point({4.75f, 0.25f, 0.25f}));
   const std::pair<const char*, double> volumes[] = {
-      {"box 1 1 1\narray 3 scale -1 1 1", 3}, {"box 1 1 1\nscale -1 1 1", 1}, {"box 1 1 1\nscale -1 -1 2", 2},
-      {"box 1 1 1 at 2 0 0\nmirror x", 2},    {"group g {\nbox 1 1 1\n}\nplace g scale 1 -2 1", 2}};
-  for (const auto& [text, expected] : volumes) EXPECT_NEAR(volume(mesh_of(text)), expected, 1e-6) << text;
+      {"box 1 1 1\narray 3 scale -1 1 1", 3},
+      {"box 1 1 1\nscale -1 1 1", 1},
+      {"box 1 1 1\nscale -1 -1 2", 2},
+      {"box 1 1 1 at 2 0 0\nmirror x", 2},
+      {"group g {\nbox 1 1 1\n}\nplace g scale 1 -2 1", 2}};
+  for (const auto& [text, expected] : volumes)
+    EXPECT_NEAR(volume(mesh_of(text)), expected, 1e-6) << text;
   EXPECT_EQ(counts_of(mesh_of("plane 1 1 at 0.5 0 0\nmirror x")), (MeshCounts{6, 2}));
 }
 
 TEST(Build, ListsTheRegionsThatAnAtlasLacks) {
   const Build build = built("box 1 1 1 uv c top b\nuv box a");
   EXPECT_THAT(error_texts(missing_regions(build, {.regions = {{"b"}}})),
-              ElementsAre("line 1: the texture has no region named \"c\"", "line 2: the texture has no region named \"a\""));
+              ElementsAre("line 1: the texture has no region named \"c\"",
+                          "line 2: the texture has no region named \"a\""));
 }
 
 // The promise of the format: these bits on every machine, with every compiler.
@@ -145,7 +164,7 @@ TEST(Build, EveryOpKeepsItsBits) {
   for (const std::uint8_t byte : glb::write(build, false, gltf::Texture{atlas, {}})) {
     hash = (hash ^ byte) * 0x100000001b3;
   }
-  EXPECT_EQ(hash, 0x0u);
+  EXPECT_EQ(hash, 0x2f14e0d696834016u);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ inline double volume(const Mesh& mesh) {
   double total = 0.0;
   for (const Face& face : mesh.faces) {
     for (std::uint32_t i = face.first + 2; i < face.end(); ++i) {
-      total += dot(mesh.position_at(face.first), cross(mesh.position_at(i - 1), mesh.position_at(i)));
+      total +=
+          dot(mesh.position_at(face.first), cross(mesh.position_at(i - 1), mesh.position_at(i)));
     }
   }
   return total / 6.0;

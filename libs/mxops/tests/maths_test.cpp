@@ -11,9 +11,17 @@ namespace {
 std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 TEST(Maths, SpecialAnglesAreExactToTheSignOfZero) {
-  const Float3 cases[] = {{0, 0, 1},   {90, 1, -0.0f}, {180, -0.0f, -1},  {270, -1, 0},
-                          {360, 0, 1}, {-90, -1, 0},   {450, 1, -0.0f},   {-1e-20f, 0, 1},
-                          {45, 0.70710677f, 0.70710677f}, {30, 0.5f, 0.8660254f}, {60, 0.8660254f, 0.5f}};
+  const Float3 cases[] = {{0, 0, 1},
+                          {90, 1, -0.0f},
+                          {180, -0.0f, -1},
+                          {270, -1, 0},
+                          {360, 0, 1},
+                          {-90, -1, 0},
+                          {450, 1, -0.0f},
+                          {-1e-20f, 0, 1},
+                          {45, 0.70710677f, 0.70710677f},
+                          {30, 0.5f, 0.8660254f},
+                          {60, 0.8660254f, 0.5f}};
   for (const auto& [degrees, sin, cos] : cases) {
     EXPECT_EQ(bits(sin_cos_deg(degrees).sin), bits(sin)) << degrees;
     EXPECT_EQ(bits(sin_cos_deg(degrees).cos), bits(cos)) << degrees;

@@ -12,7 +12,8 @@ TEST(Mesh, WeldMergesPointsAndDropsWhatCollapses) {
   Mesh mesh;
   mesh.positions = {{9, 9, 9}, {9, 9, 9}, {1, 0, 0}, {-0.0f, 1, 0}, {0, 1, 0}, {0, 0, 1}};
   mesh.add_face(Points{0, 1, 2, 2});
-  mesh.add_face(Points{3, 4, 2, 5, 4}, {}, std::vector<Float2>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}});
+  mesh.add_face(Points{3, 4, 2, 5, 4}, {},
+                std::vector<Float2>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}});
   EXPECT_THAT(mesh.weld(), ElementsAre(1));
   EXPECT_THAT(mesh.positions, ElementsAre(Float3{0, 1, 0}, Float3{1, 0, 0}, Float3{0, 0, 1}));
   EXPECT_FALSE(std::signbit(mesh.positions[0][0]));
@@ -62,7 +63,8 @@ TEST(Modifiers, MovePointsWhereTheyShould) {
       {"plane 2 2\ntaper y 0.5 3", {{0.5f, 0, 0.5f}}},
       {"box 4 2 2\ntwist y 90", {{2, -1, 1}, {1, 1, -2}}},
       {"box 2 2 2\ntwist z 30", {{0.3660254f, 1.3660254f, 1}}},
-      {beam + "bend y 90", {{0.1f, -0.8f, 0.1f}, {1.0185916f, 0.1185916f, 0.1f}, {1.0185916f, 0.3185917f, -0.1f}}},
+      {beam + "bend y 90",
+       {{0.1f, -0.8f, 0.1f}, {1.0185916f, 0.1185916f, 0.1f}, {1.0185916f, 0.3185917f, -0.1f}}},
       {beam + "bend y -90", {{-1.0185916f, 0.1185916f, 0.1f}}},
       {"plane 2 2\ninflate 0.5\nmove 1 0 0\nrotate 0 0 90", {{-0.5f, 2, 1}}},
       {"plane 1 1\nsubdivide", {{0.375f, 0, 0.375f}, {0.5f, 0, 0}, {0, 0, 0}}},
@@ -71,7 +73,8 @@ TEST(Modifiers, MovePointsWhereTheyShould) {
       {"plane 1 1 at 0.5 0 0.5\nplane 1 1 at 1.5 0 1.5\nmirror x\nsubdivide", {{1, 0, 1}}},
   };
   for (const auto& [text, points] : cases) {
-    for (const Float3& point : points) EXPECT_THAT(mesh_of(text).positions, has_point(point)) << text;
+    for (const Float3& point : points)
+      EXPECT_THAT(mesh_of(text).positions, has_point(point)) << text;
   }
 }
 
@@ -84,7 +87,8 @@ TEST(Subdivide, MakesAQuadOfEachCorner) {
 
   const Mesh quads = mesh_of("plane 1 1 uv a flat\ngradient z #000 #fff\nsubdivide");
   EXPECT_THAT(quads.corners_of(quads.faces[0]), ElementsAre(0, 4, 8, 7));
-  EXPECT_THAT(quads.uvs_of(quads.faces[0]), ElementsAre(Float2{0, 0}, Float2{0, 0.5f}, Float2{0.5f, 0.5f}, Float2{0.5f, 0}));
+  EXPECT_THAT(quads.uvs_of(quads.faces[0]),
+              ElementsAre(Float2{0, 0}, Float2{0, 0.5f}, Float2{0.5f, 0.5f}, Float2{0.5f, 0}));
   EXPECT_EQ(quads.tint_at(2), (Float4{0.5f, 0.5f, 0.5f, 1}));
   EXPECT_EQ(FaceStyle(quads.faces[3]), (FaceStyle{0.0f, 0, 0}));
 }
@@ -103,12 +107,14 @@ TEST(Paint, GradientsAndFacing) {
   const Float3 high{1, 1, 1};
   const Float3 low{1, -1, 1};
   EXPECT_EQ(tint("gradient y #000 #fff", front_face, high), white_tint);
-  EXPECT_EQ(tint("gradient 0 5 0 #000 #fff from 0 to 4", front_face, high), (Float4{0.25f, 0.25f, 0.25f, 1}));
+  EXPECT_EQ(tint("gradient 0 5 0 #000 #fff from 0 to 4", front_face, high),
+            (Float4{0.25f, 0.25f, 0.25f, 1}));
   EXPECT_EQ(tint("gradient y #000 #fff from 0 to 4", front_face, low), (Float4{0, 0, 0, 1}));
   EXPECT_EQ(tint("gradient y #00f #fff from 0 to 0", front_face, high), (Float4{0, 0, 1, 1}));
   EXPECT_EQ(tint("facing 0 1 0 #f00", top_face, high), (Float4{1, 0, 0, 1}));
   EXPECT_EQ(tint("facing 0 1 0 #f00", bottom_face, low), white_tint);
-  EXPECT_EQ(tint("facing 0 1 0 #f00 falloff 4", front_face, high), (Float4{1, 0.9375f, 0.9375f, 1}));
+  EXPECT_EQ(tint("facing 0 1 0 #f00 falloff 4", front_face, high),
+            (Float4{1, 0.9375f, 0.9375f, 1}));
   EXPECT_FLOAT_EQ(tint("facing 0 1 0 #fff #000 falloff 0.5", front_face, high)[0], 0.70710677f);
 }
 

@@ -11,8 +11,15 @@ using preview::wire_colour;
 constexpr std::uint32_t size = 100;
 // From above, with one metre spanning 45 pixels, and lit from there without highlights.
 const PreviewSettings overhead{.fit = PreviewFit{},
-                               .light = {.elevation = 90, .colour = {1, 1, 1}, .intensity = 0.25f, .sky = {0.5f, 0.5f, 0.5f}, .specular = false},
-                               .width = size, .height = size, .yaw = 0, .pitch = 90};
+                               .light = {.elevation = 90,
+                                         .colour = {1, 1, 1},
+                                         .intensity = 0.25f,
+                                         .sky = {0.5f, 0.5f, 0.5f},
+                                         .specular = false},
+                               .width = size,
+                               .height = size,
+                               .yaw = 0,
+                               .pitch = 90};
 
 struct Picture {
   std::vector<std::uint8_t> rgba;
@@ -28,9 +35,11 @@ struct Picture {
   }
 };
 
-Picture drawn(std::string_view text, const PreviewSettings& settings = overhead, const Atlas& atlas = {}) {
+Picture drawn(std::string_view text, const PreviewSettings& settings = overhead,
+              const Atlas& atlas = {}) {
   const Build build = built(text);
-  return {preview::render(build.mesh, build.materials, settings, preview::Texture{atlas, build.region_names})};
+  return {preview::render(build.mesh, build.materials, settings,
+                          preview::Texture{atlas, build.region_names})};
 }
 
 // 255 x (0.75 x colour + 0.064 x 0.4 x 0.5)
@@ -39,7 +48,8 @@ constexpr Colour lit_green{3, 194, 3, 255};
 const std::string red_and_green = "mat red #f00 rough 1\nmat green #0f0 rough 1\n";
 
 TEST(Preview, NothingGivesTheBackground) {
-  EXPECT_THAT(drawn("", {.width = 0, .height = 0, .wireframe = true}).rgba, testing::ElementsAreArray(background));
+  EXPECT_THAT(drawn("", {.width = 0, .height = 0, .wireframe = true}).rgba,
+              testing::ElementsAreArray(background));
 }
 
 TEST(Preview, CoversExactlyThePixelsOfASurfaceHoweverItIsCut) {
@@ -63,7 +73,8 @@ TEST(Preview, HighlightsAddToTheLight) {
   PreviewSettings shiny = overhead;
   shiny.light.specular = true;
   // 255 x (0.5 x 0.7 x 1.6 + 0.25 x 38 / 25), with an exponent of 30
-  EXPECT_EQ(drawn("mat a #f00 rough 0.5 metal 1\nplane 2 2", shiny).at(50, 50), (Colour{239, 0, 0, 255}));
+  EXPECT_EQ(drawn("mat a #f00 rough 0.5 metal 1\nplane 2 2", shiny).at(50, 50),
+            (Colour{239, 0, 0, 255}));
 }
 
 TEST(Preview, AWideArcLeavesItsWedgeOpen) {
@@ -89,6 +100,7 @@ TEST(Preview, TheWireframeShowsTheEdgesThatAreNotHidden) {
 TEST(Preview, EdgesFarLongerThanThePictureCostNoMore) {
   PreviewSettings settings = overhead;
   settings.wireframe = true;
+  settings.pan = {0.5f, 0};  // keeps the samples clear of the pixels' borders
   EXPECT_EQ(drawn("plane 1000 1", settings).count(wire_colour), 2 * 100);
   for (const float radius : {1e-6f, 1e-25f, 1e-38f}) {
     settings.fit->radius = radius;

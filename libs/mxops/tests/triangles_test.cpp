@@ -9,7 +9,9 @@ using testing::Each;
 using testing::ElementsAre;
 
 TEST(Triangles, CullingIsBakedIn) {
-  const auto plane = [](std::string cull) { return built("mat a #fff cull " + cull + "\nplane 1 1").triangles(); };
+  const auto plane = [](std::string cull) {
+    return built("mat a #fff cull " + cull + "\nplane 1 1").triangles();
+  };
   EXPECT_THAT(plane("back").indices, ElementsAre(0, 1, 2, 0, 2, 3));
   EXPECT_THAT(plane("front").indices, ElementsAre(0, 2, 1, 0, 3, 2));
   EXPECT_THAT(plane("front").normals, Each(Float3{0, -1, 0}));
@@ -30,11 +32,13 @@ TEST(Triangles, CornersShareAVertexOnlyWhereAllAgrees) {
       {"plane 1 1 segments 2 flat", 9},
       {"plane 1 1 at 0.5 0 0\ntint #f00\nplane 1 1 at 1.5 0 0\nmirror x", 14},
   };
-  for (const auto& [text, vertices] : cases) EXPECT_EQ(built(text).triangles().vertex_count(), vertices) << text;
+  for (const auto& [text, vertices] : cases)
+    EXPECT_EQ(built(text).triangles().vertex_count(), vertices) << text;
 }
 
 TEST(Triangles, CarryTheirMaterialOrTheDefault) {
-  const Triangles own = built("mat a #ff000000 rough 0.25 metal 1\nplane 1 1\ntint #333").triangles();
+  const Triangles own =
+      built("mat a #ff000000 rough 0.25 metal 1\nplane 1 1\ntint #333").triangles();
   EXPECT_THAT(own.colours, Each(Float4{0.2f, 0, 0, 0}));
   EXPECT_THAT(own.tints, Each(Float4{0.2f, 0.2f, 0.2f, 1}));
   EXPECT_THAT(own.surface, Each(Float2{0.25f, 1}));
@@ -44,7 +48,8 @@ TEST(Triangles, CarryTheirMaterialOrTheDefault) {
 TEST(Triangles, AnAtlasPlacesTheRegionsItHas) {
   const Build build = built("plane 1 1 uv a\nplane 1 1 uv b");
   EXPECT_THAT(build.triangles().regions, ElementsAre(0, 0, 1, 1));
-  const Triangles placed = build.triangles_in({.regions = {{"a", 0, 0, 1, 1}, {"a", 2, 0, 4, 1}}, .width = 8});
+  const Triangles placed =
+      build.triangles_in({.regions = {{"a", 0, 0, 1, 1}, {"a", 2, 0, 4, 1}}, .width = 8});
   EXPECT_THAT(placed.regions, ElementsAre(0, 0, uv::NO_REGION, uv::NO_REGION));
   EXPECT_EQ(placed.uvs[0], (Float2{0.25f, 0}));
   EXPECT_EQ(placed.uvs[2], (Float2{0.75f, 1}));
@@ -69,7 +74,8 @@ TEST(Normals, ACrowdedPointGivesTheBitsOfThePlainSum) {
   const std::vector<Float3> normals = corner_normals(mesh);
   const auto joins = [&](std::size_t a, std::size_t b) {
     const float angle = std::min(mesh.faces[a].angle, mesh.faces[b].angle);
-    return a == b || dot(normalised(weighted[a]), normalised(weighted[b])) >= sin_cos_deg(angle).cos - 1e-6f;
+    return a == b ||
+           dot(normalised(weighted[a]), normalised(weighted[b])) >= sin_cos_deg(angle).cos - 1e-6f;
   };
   for (std::size_t face = 0; face < mesh.faces.size(); ++face) {
     for (std::uint32_t corner = mesh.faces[face].first; corner < mesh.faces[face].end(); ++corner) {
