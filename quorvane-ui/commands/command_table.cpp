@@ -17,6 +17,7 @@ std::vector<CommandSpec> build_command_table() {
   add(console_commands());
   add(doc_commands());
   add(line_commands());
+  add(sound_commands());
   std::ranges::sort(table, {}, &CommandSpec::name);
   return table;
 }

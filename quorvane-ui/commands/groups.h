@@ -12,5 +12,6 @@ std::vector<CommandSpec> colour_commands();
 std::vector<CommandSpec> console_commands();
 std::vector<CommandSpec> doc_commands();
 std::vector<CommandSpec> line_commands();
+std::vector<CommandSpec> sound_commands();
 
 }  // namespace quorvane

@@ -212,6 +212,7 @@ class Compiler {
   Result<void> add(const op::Bus& op) {
     if (open_) return fail("bus belongs at the top level, with the mix");
     bank_.buses[op.settings.index()] = op.settings;
+    bank_.bus_lines[op.settings.index()] = line_;
     return {};
   }
 

@@ -129,6 +129,7 @@ struct Bank {
   std::vector<Pattern> patterns;
   std::vector<LineError> problems;  // in the order found, each once
   std::array<Bus, 3> buses = {ReverbBus{}, EchoBus{}, ChorusBus{}};
+  std::array<std::optional<std::size_t>, 3> bus_lines{};  // the `bus` line that set each
 
   // The top level: its own ops and places, the song and the mix.
   Render render(std::uint32_t rate) const;
