@@ -227,9 +227,10 @@ std::optional<double> Toolkit::next_frame_after() const { return context_->next_
 
 Cursor Toolkit::cursor() const { return context_->cursor; }
 
+bool Toolkit::settled() const { return context_->unsettled_frames % max_unsettled_frames == 0; }
+
 bool Toolkit::needs_rendering() const {
-  const Context& ui = *context_;
-  return ui.frame_digest != ui.rendered_digest && ui.unsettled_frames % max_unsettled_frames == 0;
+  return settled() && context_->frame_digest != context_->rendered_digest;
 }
 
 void Toolkit::render() {

@@ -61,7 +61,9 @@ class Toolkit {
   std::optional<double> next_frame_after() const;
   Cursor cursor() const;
 
-  // Whether the last frame would look different from the last one rendered.
+  // False for a frame that was laid out from sizes that proved wrong; the next mends it.
+  bool settled() const;
+  // Whether the last frame is settled and would look different from the last one rendered.
   bool needs_rendering() const;
   void render();
 

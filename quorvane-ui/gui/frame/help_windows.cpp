@@ -1,0 +1,69 @@
+#include "gui/frame/help_windows.h"
+
+#include <fmt/format.h>
+
+#include "gui/frame/icon.h"
+#include "gui/widgets/toolkit.h"
+#include "gui/widgets/widgets.h"
+#include "host/basics.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::uint32_t logo_scale = 6;
+constexpr float about_width = 320;
+constexpr int pxop_format_version = 1;
+
+struct ReferenceTab {
+  WorkspaceKind kind;
+  std::string_view label;
+  std::string_view tooltip;
+};
+
+constexpr ReferenceTab reference_tabs[] = {
+    {WorkspaceKind::Pixels, "PXOP", "images: .pxop"},
+    {WorkspaceKind::Mesh, "MXOP", "meshes: .mxop"},
+    {WorkspaceKind::Sound, "SXOP", "sound: .sxop"},
+    {WorkspaceKind::Text, "TXOP", "fonts: .txop"},
+    {WorkspaceKind::Creature, "CXOP", "creatures: .cxop"},
+};
+
+}  // namespace
+
+void AboutWindow::draw(bool& open) {
+  if (logo_.empty()) {
+    const pxops::Image logo = program_icon(logo_scale);
+    logo_.upload(logo.width, logo.height, logo.rgba());
+  }
+  constexpr ui::TextStyle small_print = ui::style::small.in(ui::theme::weak_text);
+  const ui::Window window("About Quorvane", open);
+  const ui::Centred column(about_width);
+  ui::space(8);
+  ui::image(logo_, logo_.size());
+  ui::space(8);
+  ui::label("QUORVANE", ui::style::strong.sized(20));
+  ui::label("Game assets as operations");
+  ui::label(fmt::format("Version {} · PXOP format {}", program_version, pxop_format_version),
+            ui::style::weak);
+  ui::space(10);
+  ui::label("Made by the Quorvane developers");
+  ui::space(10);
+  ui::label(fmt::format("{} {}", ui::toolkit_name, ui::toolkit_version()), small_print);
+  ui::space(14);
+  ui::label("© The Quorvane developers. All rights reserved.", small_print);
+}
+
+void format_reference_window(bool& open, WorkspaceKind& kind) {
+  const ui::Window window("Format reference", open, ui::Vec2{560, 520});
+  {
+    const ui::Row row;
+    for (const ReferenceTab& tab : reference_tabs) {
+      if (ui::selectable(tab.label, tab.kind == kind, {.tooltip = tab.tooltip})) kind = tab.kind;
+    }
+  }
+  ui::separator();
+  const ui::ScrollArea scroll(names_of(kind).word);
+  ui::label(format_reference(kind), ui::style::monospace);
+}
+
+}  // namespace quorvane

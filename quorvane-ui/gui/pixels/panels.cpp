@@ -1,0 +1,26 @@
+#include "gui/frame/workspace_panels.h"
+#include "gui/pixels/preview.h"
+#include "gui/pixels/toolbar.h"
+#include "shell/app.h"
+
+namespace quorvane {
+namespace {
+
+class PixelPanels final : public WorkspacePanels {
+ public:
+  bool take_keys(App& app, Host&) override {
+    take_tool_keys(app.pixels.tools);
+    return false;
+  }
+  void toolbar(App& app, Host&) override { pixel_toolbar(app.pixels); }
+  void inspector_header(App& app, Host&) override { preview_.draw(app.pixels); }
+
+ private:
+  PreviewSection preview_;
+};
+
+}  // namespace
+
+std::unique_ptr<WorkspacePanels> make_pixel_panels() { return std::make_unique<PixelPanels>(); }
+
+}  // namespace quorvane
