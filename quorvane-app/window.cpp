@@ -6,6 +6,8 @@
 #include <optext/numbers.h>
 #include <optext/utf8.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -37,6 +39,13 @@ using SdlText = std::unique_ptr<char, decltype(&SDL_free)>;
 }
 
 bool driver_is(std::string_view name) { return SDL_GetCurrentVideoDriver() == name; }
+
+// Without one, SDL would try every driver in turn, and some complain on standard error.
+bool display_is_named() {
+  return std::ranges::any_of(
+      std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+      [](const char* name) { return SDL_getenv(name) != nullptr; });
+}
 
 void set_hints() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Quorvane");
@@ -102,13 +111,12 @@ struct Window::Waker {
 
 Window::Video::Video(bool may_be_offscreen) {
   set_hints();
-  const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  const bool started = display_is_named() && SDL_Init(SDL_INIT_VIDEO) == 0;
   if (started && !driver_is("offscreen") && !driver_is("dummy")) return;
-  if (!may_be_offscreen) {
-    throw std::runtime_error(
-        fmt::format("no display to open the window on{}{}", started ? "" : ": ", started ? "" : SDL_GetError()));
-  }
-  if (SDL_VideoInit("offscreen") != 0) fail_with_sdl_error("no offscreen display");
+  if (!may_be_offscreen) throw std::runtime_error("no display to open the window on");
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_with_sdl_error("no offscreen display");
 }
 
 Window::Video::~Video() { SDL_Quit(); }

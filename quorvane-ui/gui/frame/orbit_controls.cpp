@@ -9,7 +9,7 @@ namespace {
 constexpr float popup_width = 230;
 constexpr float value_width = 110;
 
-void light_fields(Light& light) {
+void light_fields(mxops::PreviewLight& light) {
   const ui::Grid grid("light", 2, {10, 4});
   ui::label("From");
   ui::drag_value("azimuth", light.azimuth,
@@ -51,7 +51,7 @@ void camera_controls(View3d& view) {
   ui::space(2);
 }
 
-void light_menu(Light& light) {
+void light_menu(mxops::PreviewLight& light) {
   const ui::Menu menu = ui::menu_button(
       "Light",
       {.tooltip = "The light: fixed in the world, half-Lambert, with a sky and a ground ambient"});

@@ -9,6 +9,6 @@ namespace quorvane {
 void camera_controls(View3d& view);
 
 // The "Light" button and its popup.
-void light_menu(Light& light);
+void light_menu(mxops::PreviewLight& light);
 
 }  // namespace quorvane

@@ -104,9 +104,9 @@ Window::Window(std::string_view title, bool& open, std::optional<Vec2> first_siz
   }
   ImGui::SetNextWindowPos(native(window_size() / 2), ImGuiCond_FirstUseEver, {0.5f, 0.5f});
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {10, 7});
-  ImGui::PushFont(context().fonts.font(style::strong));
+  ImGui::SetCurrentFont(context().fonts.font(style::strong));
   ImGui::Begin(std::string(title).c_str(), &open, flags);
-  ImGui::PopFont();
+  ImGui::SetCurrentFont(ImGui::GetDefaultFont());
   ImGui::PopStyleVar();
   if (ImGui::IsWindowAppearing()) context().settled = false;
   begin_content(!first_size);
