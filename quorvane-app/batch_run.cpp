@@ -29,7 +29,8 @@ void BatchRun::step(App& app, Host& host, std::span<const CommandResult> results
 
 void BatchRun::submit(App& app, Host& host, const std::string& text) {
   const std::vector<std::string> words = tokenize_line(text);
-  const CommandSpec* command = words.empty() ? nullptr : find_command(app.console.commands(), words[0]);
+  const CommandSpec* command =
+      words.empty() ? nullptr : find_command(app.console.commands(), words[0]);
   const Result<CommandArgs> arguments =
       command ? parse_arguments(*command, std::span(words).subspan(1)) : fail("Unknown command.");
   if (arguments) {

@@ -24,7 +24,8 @@ constexpr int screenshot_frame = 21;
 std::string welcome_line() {
   return fmt::format(
       "Quorvane {}. Images in Pixels, meshes in Mesh, sound effects and music in Sound, fonts in "
-      "Text: edit the ops, or open a .pxop, .mxop, .sxop or .txop (Ctrl+O / drop it on the window); "
+      "Text: edit the ops, or open a .pxop, .mxop, .sxop or .txop (Ctrl+O / drop it on the "
+      "window); "
       "type help for the commands.",
       program_version);
 }
@@ -56,7 +57,8 @@ void NativeApp::open_launch_files(const Launch& launch) {
   std::erase_if(paths, [&](const std::string& path) { return !host_.file_exists(path); });
   if (!paths.empty()) open_paths(app_, host_, paths);
   if (launch.select) {
-    app_.document().set_selection(*launch.select > 0 ? std::optional(*launch.select - 1) : std::nullopt);
+    app_.document().set_selection(*launch.select > 0 ? std::optional(*launch.select - 1)
+                                                     : std::nullopt);
   }
 }
 
@@ -157,7 +159,8 @@ Result<void> NativeApp::write_screenshot() {
 
 std::optional<double> NativeApp::time_to_sleep() const {
   std::optional<double> wake_at = upkeep_at_;
-  if (draws() && frame_wanted_at_) wake_at = earlier(wake_at, std::max(*frame_wanted_at_, rest_until_));
+  if (draws() && frame_wanted_at_)
+    wake_at = earlier(wake_at, std::max(*frame_wanted_at_, rest_until_));
   if (!wake_at) return std::nullopt;
   return std::max(*wake_at - now(), 0.0);
 }

@@ -15,9 +15,9 @@
 
 namespace quorvane {
 
-// The loop sleeps until something happens. Each turn serves dialogs, agents and the command queue at
-// once, but lays a frame out only when one is due and can be seen, and renders it only if it differs
-// from the last.
+// The loop sleeps until something happens. Each turn serves dialogs, agents and the command queue
+// at once, but lays a frame out only when one is due and can be seen, and renders it only if it
+// differs from the last.
 class NativeApp {
  public:
   // Throws std::runtime_error when there can be no window.

@@ -42,9 +42,8 @@ bool driver_is(std::string_view name) { return SDL_GetCurrentVideoDriver() == na
 
 // Without one, SDL would try every driver in turn, and some complain on standard error.
 bool display_is_named() {
-  return std::ranges::any_of(
-      std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
-      [](const char* name) { return SDL_getenv(name) != nullptr; });
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                             [](const char* name) { return SDL_getenv(name) != nullptr; });
 }
 
 void set_hints() {
@@ -63,7 +62,8 @@ float desktop_scale() {
   constexpr float dense_dpi = 180;
   if (driver_is("wayland")) return 1;
   if (const char* setting = SDL_getenv("GDK_SCALE")) {
-    if (const auto scale = optext::parse_float(setting); scale >= 1.0f && scale <= 4.0f) return *scale;
+    if (const auto scale = optext::parse_float(setting); scale >= 1.0f && scale <= 4.0f)
+      return *scale;
   }
   float dpi = 0;
   return SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi >= dense_dpi ? 2 : 1;
@@ -194,7 +194,8 @@ WindowEvents Window::wait(std::optional<double> seconds) {
   SDL_Event event;
   if (offscreen_) {
     waker_->sleep(seconds);
-  } else if (SDL_WaitEventTimeout(&event, seconds ? static_cast<int>(std::ceil(*seconds * 1000)) : -1)) {
+  } else if (SDL_WaitEventTimeout(&event,
+                                  seconds ? static_cast<int>(std::ceil(*seconds * 1000)) : -1)) {
     take(event, events);
   }
   while (SDL_PollEvent(&event)) take(event, events);

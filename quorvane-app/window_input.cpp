@@ -10,10 +10,10 @@ namespace {
 using ui::Key;
 
 constexpr std::pair<SDL_Keycode, Key> named_keys[] = {
-    {SDLK_UP, Key::up},         {SDLK_DOWN, Key::down},      {SDLK_LEFT, Key::left},
-    {SDLK_RIGHT, Key::right},   {SDLK_PAGEUP, Key::page_up}, {SDLK_PAGEDOWN, Key::page_down},
-    {SDLK_HOME, Key::home},     {SDLK_END, Key::end},        {SDLK_INSERT, Key::insert},
-    {SDLK_KP_ENTER, Key::enter}, {SDLK_KP_0, ui::key('0')},  {SDLK_KP_1, ui::key('1')},
+    {SDLK_UP, Key::up},          {SDLK_DOWN, Key::down},      {SDLK_LEFT, Key::left},
+    {SDLK_RIGHT, Key::right},    {SDLK_PAGEUP, Key::page_up}, {SDLK_PAGEDOWN, Key::page_down},
+    {SDLK_HOME, Key::home},      {SDLK_END, Key::end},        {SDLK_INSERT, Key::insert},
+    {SDLK_KP_ENTER, Key::enter}, {SDLK_KP_0, ui::key('0')},   {SDLK_KP_1, ui::key('1')},
 };
 
 std::optional<Key> logical_key(const SDL_Keysym& pressed) {

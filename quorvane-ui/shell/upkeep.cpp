@@ -16,6 +16,9 @@ std::optional<double> keep_up(App& app, Host& host, double now) {
   return std::nullopt;
 }
 
-bool is_working(const App& app) { return app.console.is_waiting(); }
+bool is_working(const App& app) {
+  const bool sound_shows = app.workspace == WorkspaceKind::Sound && !app.examples_open;
+  return sound_shows && app.sound.renders.job;
+}
 
 }  // namespace quorvane

@@ -15,7 +15,8 @@ using testing::StartsWith;
 
 struct Png {
   explicit Png(const std::filesystem::path& path) {
-    if (!png_image_begin_read_from_file(&image, path.c_str())) throw std::runtime_error(image.message);
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+      throw std::runtime_error(image.message);
     image.format = PNG_FORMAT_BGRA;
     pixels.resize(std::size_t{image.width} * image.height);
     png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
@@ -73,7 +74,8 @@ TEST_F(Unattended, OpensTheFileThatExistsAndSelectsALineInIt) {
 
 TEST_F(Unattended, AScreenshotShowsTheEditorAfterTheBatch) {
   for (const std::size_t scale : {1, 2}) {
-    batch("op.select 1", {{"QUORVANE_SCREENSHOT", "shot.png"}, {"GDK_SCALE", std::to_string(scale)}});
+    batch("op.select 1",
+          {{"QUORVANE_SCREENSHOT", "shot.png"}, {"GDK_SCALE", std::to_string(scale)}});
     const Png shot(folder / "shot.png");
     ASSERT_EQ(shot.image.width, 1440 * scale);
     ASSERT_EQ(shot.image.height, 900 * scale);

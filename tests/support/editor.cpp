@@ -43,7 +43,8 @@ std::vector<std::string> command_line(std::vector<std::string> arguments) {
   return arguments;
 }
 
-Environment in_window(Environment environment, const VirtualScreen& screen, const TemporaryFolder& folder) {
+Environment in_window(Environment environment, const VirtualScreen& screen,
+                      const TemporaryFolder& folder) {
   environment["DISPLAY"] = screen.name();
   environment["PATH"] = fmt::format("{}:{}", folder.path().string(), std::getenv("PATH"));
   return environment;
@@ -69,7 +70,8 @@ std::string Editor::call(const std::string& tool, const nlohmann::json& argument
                                   {"params", {{"name", tool}, {"arguments", arguments}}}};
   const auto reply = nlohmann::json::parse(post(request.dump()).value_or("{}"));
   if (!reply.contains("result") || reply["result"].value("isError", false)) {
-    throw std::runtime_error(fmt::format("{} failed: {}\n{}", tool, reply.dump(), process.errors()));
+    throw std::runtime_error(
+        fmt::format("{} failed: {}\n{}", tool, reply.dump(), process.errors()));
   }
   return reply["result"]["content"][0].value("text", "");
 }
@@ -96,7 +98,8 @@ void Editor::settle() {
       return screen.pixel(empty_place) == panel_colour &&
              (screen.pixel(file_title) != panel_colour) == over_title;
     };
-    if (!eventually(shown)) throw std::runtime_error("the editor stands still: " + process.errors());
+    if (!eventually(shown))
+      throw std::runtime_error("the editor stands still: " + process.errors());
   }
 }
 

@@ -38,7 +38,8 @@ class Editor {
   explicit Editor(std::vector<std::string> arguments = {}, Environment environment = {});
 
   // The text of a tool's result, such as `op_insert`'s. Throws when the tool fails.
-  std::string call(const std::string& tool, const nlohmann::json& arguments = nlohmann::json::object());
+  std::string call(const std::string& tool,
+                   const nlohmann::json& arguments = nlohmann::json::object());
 
   // The document showing, as it would be saved.
   std::string source();

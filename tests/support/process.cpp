@@ -27,9 +27,9 @@ void redirect(int descriptor, const fs::path& path) {
 
 [[noreturn]] void become(const std::vector<std::string>& command, const Environment& environment) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER",
-                           "QUORVANE_SELECT", "QUORVANE_ABOUT", "QUORVANE_SCREENSHOT",
-                           "QUORVANE_COMMANDS", "QUORVANE_COMMANDS_OUT"}) {
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "QUORVANE_SELECT",
+        "QUORVANE_ABOUT", "QUORVANE_SCREENSHOT", "QUORVANE_COMMANDS", "QUORVANE_COMMANDS_OUT"}) {
     unsetenv(name);
   }
   setenv("GDK_SCALE", "1", 1);

@@ -27,9 +27,10 @@ std::string title_of(Display* display, Window window) {
 // that are named by the number. A process id is a number that no other test has.
 VirtualScreen::VirtualScreen() : name_(":" + std::to_string(1000 + getpid() % 50000)) {
   isolate_network();
-  server_.emplace(std::vector<std::string>{"Xvfb", name_, "-screen", "0", "1440x900x24", "-noreset",
-                                           "-nolisten", "tcp", "-nolisten", "unix", "-displayfd", "1"},
-                  Environment{}, "/");
+  server_.emplace(
+      std::vector<std::string>{"Xvfb", name_, "-screen", "0", "1440x900x24", "-noreset",
+                               "-nolisten", "tcp", "-nolisten", "unix", "-displayfd", "1"},
+      Environment{}, "/");
   if (eventually([&] { return !server_->output().empty() || !server_->running(); })) {
     display_ = XOpenDisplay(name_.c_str());
   }
@@ -47,7 +48,9 @@ std::string VirtualScreen::xdotool(std::vector<std::string> arguments) {
   return tool.output();
 }
 
-void VirtualScreen::move(Point to) { xdotool({"mousemove", std::to_string(to.x), std::to_string(to.y)}); }
+void VirtualScreen::move(Point to) {
+  xdotool({"mousemove", std::to_string(to.x), std::to_string(to.y)});
+}
 
 void VirtualScreen::click(Point at, Mouse button) {
   move(at);

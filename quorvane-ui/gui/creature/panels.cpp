@@ -19,6 +19,8 @@ class CreaturePanels final : public WorkspacePanels {
 
 }  // namespace
 
-std::unique_ptr<WorkspacePanels> make_creature_panels() { return std::make_unique<CreaturePanels>(); }
+std::unique_ptr<WorkspacePanels> make_creature_panels() {
+  return std::make_unique<CreaturePanels>();
+}
 
 }  // namespace quorvane

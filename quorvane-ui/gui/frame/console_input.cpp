@@ -36,7 +36,8 @@ std::vector<const CommandSpec*> ConsoleInput::suggestions(Commands commands) con
   for (const CommandSpec& command : commands) {
     if (command.name.find(word) != std::string_view::npos) found.push_back(&command);
   }
-  std::ranges::stable_partition(found, [&](auto* command) { return command->name.starts_with(word); });
+  std::ranges::stable_partition(found,
+                                [&](auto* command) { return command->name.starts_with(word); });
   if (found.size() > max_suggestions) found.resize(max_suggestions);
   return found;
 }
@@ -78,9 +79,7 @@ std::optional<std::string> ConsoleInput::handle_key(Action action, Commands comm
       if (!chosen || chosen->name == first_word(text).word) return submit();
       complete(*chosen);
       break;
-    case Action::Escape:
-      dismissed_ |= chosen || typed_command(commands);
-      break;
+    case Action::Escape: dismissed_ |= chosen || typed_command(commands); break;
   }
   return std::nullopt;
 }

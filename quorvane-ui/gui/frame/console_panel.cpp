@@ -17,9 +17,8 @@ constexpr float min_popup_width = 320;
 constexpr float input_row_height = ui::theme::control_height + 4;
 
 constexpr std::pair<ui::Key, Action> input_keys[] = {
-    {ui::Key::up, Action::Up},       {ui::Key::down, Action::Down},
-    {ui::Key::tab, Action::Tab},     {ui::Key::enter, Action::Enter},
-    {ui::Key::escape, Action::Escape},
+    {ui::Key::up, Action::Up},       {ui::Key::down, Action::Down},     {ui::Key::tab, Action::Tab},
+    {ui::Key::enter, Action::Enter}, {ui::Key::escape, Action::Escape},
 };
 
 // In the order of LogLevel.

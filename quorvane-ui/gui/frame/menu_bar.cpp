@@ -16,12 +16,13 @@ void perform(App& app, Host& host, MenuAction action) {
 
 std::optional<MenuAction> menu_items(const Menu& menu) {
   // In a menu with ticks, the plain items line up with the others.
-  const bool ticks =
-      std::ranges::any_of(menu.items, [](const MenuItem& item) { return item.checked.has_value(); });
+  const bool ticks = std::ranges::any_of(
+      menu.items, [](const MenuItem& item) { return item.checked.has_value(); });
   std::optional<MenuAction> clicked;
   for (const MenuItem& item : menu.items) {
     if (item.separator) ui::separator();
-    const std::string shortcut = item.shortcut && !item.checked ? shortcut_text(*item.shortcut) : "";
+    const std::string shortcut =
+        item.shortcut && !item.checked ? shortcut_text(*item.shortcut) : "";
     ui::MenuItemOptions options{.shortcut = shortcut, .enabled = item.enabled};
     if (ticks) options.checked = item.checked.value_or(false);
     if (ui::menu_item(item.label, options)) clicked = item.action;

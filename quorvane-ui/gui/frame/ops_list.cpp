@@ -79,9 +79,9 @@ void line_row(const WorkspaceDocument& document, std::size_t line, const ui::Rec
   if (line >= document.program_pointer().value_or(SIZE_MAX)) {
     colour = ui::faded(colour, not_run_opacity);
   }
-  const ui::Rect text = ui::paint::text({face.left + 4, y}, ui::anchor::left_centre,
-                                        document.line_text(line), ui::style::monospace.in(colour),
-                                        face.width() - 4);
+  const ui::Rect text =
+      ui::paint::text({face.left + 4, y}, ui::anchor::left_centre, document.line_text(line),
+                      ui::style::monospace.in(colour), face.width() - 4);
   if (info.off) ui::paint::line({text.left, y + 1}, {text.right, y + 1}, colour);
   ui::tooltip(info.kind == LineInfo::Kind::Error ? info.message : problems);
   if (area.clicked()) requests.select = line;
@@ -158,7 +158,8 @@ void OpsList::draw(WorkspaceDocument& document) {
   if (requests.run_up_to) document.set_program_pointer(*requests.run_up_to + 1);
   if (requests.toggle) document.toggle_line(*requests.toggle, LineSwitch::Flip);
   if (requests.select) {
-    document.set_selection(requests.select == document.selection() ? std::nullopt : requests.select);
+    document.set_selection(requests.select == document.selection() ? std::nullopt
+                                                                   : requests.select);
   }
   scrolled_to_ = document.selection();
 }

@@ -44,15 +44,16 @@ void line_tools(WorkspaceDocument& document) {
   const bool selected = document.selection().has_value();
   const std::size_t line = document.selection().value_or(0);
   const auto tool = [&](std::string_view label, bool possible, std::string_view tooltip = {}) {
-    return ui::button(label, {.tooltip = tooltip,
-                              .enabled = selected && possible,
-                              .style = ui::style::body.sized(12)});
+    return ui::button(
+        label,
+        {.tooltip = tooltip, .enabled = selected && possible, .style = ui::style::body.sized(12)});
   };
   if (tool("Up", line > 0, "Move the line up (Alt+Up)")) document.move_line(line, line - 1);
   if (tool("Down", line + 1 < document.line_count(), "Move the line down (Alt+Down)")) {
     document.move_line(line, line + 1);
   }
-  if (tool("Duplicate", true)) insert_and_select(document, line + 1, std::string(document.line_text(line)));
+  if (tool("Duplicate", true))
+    insert_and_select(document, line + 1, std::string(document.line_text(line)));
   if (tool("On/Off", true)) document.toggle_line(line, LineSwitch::Flip);
   if (tool("Delete", true, "Delete the line (Del)")) document.delete_lines(line, 1);
   final_button(document);

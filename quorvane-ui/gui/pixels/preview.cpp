@@ -26,13 +26,15 @@ void preview_controls(PixelPreview& preview) {
     for (std::uint32_t zoom = 1; zoom <= max_zoom; ++zoom) {
       const std::string tooltip =
           fmt::format("{} screen pixel{} per image pixel", zoom, zoom == 1 ? "" : "s");
-      if (ui::selectable(fmt::format("{}×", zoom), preview.zoom == zoom, {.tooltip = tooltip, .small = true})) {
+      if (ui::selectable(fmt::format("{}×", zoom), preview.zoom == zoom,
+                         {.tooltip = tooltip, .small = true})) {
         preview.zoom = zoom;
       }
     }
   }
   const auto current = static_cast<std::size_t>(preview.backdrop);
-  preview.backdrop = static_cast<Backdrop>(ui::choice("backdrop", backdrop_labels, current, 72).value_or(current));
+  preview.backdrop =
+      static_cast<Backdrop>(ui::choice("backdrop", backdrop_labels, current, 72).value_or(current));
 }
 
 void paint_backdrop(const ui::Rect& rect, Backdrop backdrop) {
@@ -58,7 +60,8 @@ void PreviewSection::draw(PixelWorkspace& workspace) {
 
 void PreviewSection::overview(PixelWorkspace& workspace) {
   const ui::ScrollArea scroll("overview", {.horizontal = true, .max_height = max_height});
-  const float scale = static_cast<float>(std::max(workspace.preview.zoom, 1u)) / ui::pixels_per_point();
+  const float scale =
+      static_cast<float>(std::max(workspace.preview.zoom, 1u)) / ui::pixels_per_point();
   const ui::Area area = ui::area("picture", texture_.size() * scale);
   const ui::Rect rect = ui::Rect::at(ui::snapped(area.rect.top_left()), area.rect.size());
   paint_backdrop(rect, workspace.preview.backdrop);
@@ -67,7 +70,8 @@ void PreviewSection::overview(PixelWorkspace& workspace) {
   const std::optional<std::size_t> line = workspace.document.selection();
   if (line && workspace.document.lines().group_of(*line)) {
     return ui::tooltip(
-        "The whole image. The canvas is showing a group: select a line outside it to see the canvas.");
+        "The whole image. The canvas is showing a group: select a line outside it to see the "
+        "canvas.");
   }
   ui::tooltip("Click to centre the canvas here.");
   if (!area.clicked()) return;

@@ -37,7 +37,8 @@ void current_colour(const pxops::ColourRef& colour, const pxops::Render& render)
       colour.index() ? *colour.index()
                      : std::ranges::find(render.names, *colour.name()) - render.names.begin();
   if (index >= std::min(render.names.size(), render.image.palette.size())) {
-    return ui::label(colour.text() + " is not in the palette", ui::style::body.in(ui::theme::warning));
+    return ui::label(colour.text() + " is not in the palette",
+                     ui::style::body.in(ui::theme::warning));
   }
   ui::colour_swatch(pxops::colour_bytes(render.image.palette[index]), 18);
   ui::tooltip("The colour new ops draw with: pick it in the palette, or with Pick (I).");
@@ -45,7 +46,8 @@ void current_colour(const pxops::ColourRef& colour, const pxops::Render& render)
 }
 
 void thickness_control(PixelTools& tools) {
-  const bool stroked = tools.tool == Tool::Line || tools.tool == Tool::Rect || tools.tool == Tool::Ellipse;
+  const bool stroked =
+      tools.tool == Tool::Line || tools.tool == Tool::Rect || tools.tool == Tool::Ellipse;
   const ui::Disabled disabled(!stroked);
   const ui::Row row;
   ui::label("Thickness");
@@ -61,7 +63,8 @@ void zoom_controls(CanvasView& canvas) {
   if (ui::button("−")) canvas.zoom = zoomed_out(canvas.zoom);
   // Room for two digits, so that "+" stays under the pointer.
   const ui::Vec2 centre = ui::allocate(ui::text_size("48×", ui::style::monospace)).centre();
-  ui::paint::text(centre, ui::anchor::centre, fmt::format("{}×", canvas.zoom), ui::style::monospace);
+  ui::paint::text(centre, ui::anchor::centre, fmt::format("{}×", canvas.zoom),
+                  ui::style::monospace);
   if (ui::button("+")) canvas.zoom = zoomed_in(canvas.zoom);
   if (ui::button("Fit")) canvas.fit_request = true;
   ui::space(2);

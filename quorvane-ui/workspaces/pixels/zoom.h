@@ -6,7 +6,8 @@
 
 namespace quorvane {
 
-inline constexpr std::array<float, 14> zoom_steps = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24, 32, 48};
+inline constexpr std::array<float, 14> zoom_steps = {1,  2,  3,  4,  5,  6,  8,
+                                                     10, 12, 16, 20, 24, 32, 48};
 
 // The nearest step above, or below; the zoom itself where there is none.
 inline float zoomed_in(float zoom) {

@@ -12,9 +12,9 @@ using enum ConsoleInput::Action;
 class ConsoleInputTest : public testing::Test {
  protected:
   ConsoleInputTest() {
-    for (const char* name : {"app.status", "doc.check", "doc.text", "export.a", "export.b",
-                             "export.c", "export.d", "export.e", "export.f", "export.g", "help",
-                             "view.text"}) {
+    for (const char* name :
+         {"app.status", "doc.check", "doc.text", "export.a", "export.b", "export.c", "export.d",
+          "export.e", "export.f", "export.g", "help", "view.text"}) {
       commands.push_back({.name = name});
     }
   }
@@ -23,7 +23,9 @@ class ConsoleInputTest : public testing::Test {
     input.text = std::move(text);
     input.text_changed();
   }
-  std::optional<std::string> press(ConsoleInput::Action key) { return input.handle_key(key, commands); }
+  std::optional<std::string> press(ConsoleInput::Action key) {
+    return input.handle_key(key, commands);
+  }
   void run(const std::string& line) {
     type(line);
     EXPECT_EQ(press(Enter), line);
