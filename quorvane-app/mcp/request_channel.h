@@ -36,7 +36,7 @@ class RequestChannel {
   void close();
 
  private:
-  bool send(McpRequest request);
+  void send(McpRequest request);
 
   std::mutex mutex_;
   std::function<void()> wake_;

@@ -1,7 +1,6 @@
 // The MCP server as the UI thread sees it: a switch, tool calls to run and replies to send.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
