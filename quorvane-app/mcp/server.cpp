@@ -54,7 +54,8 @@ void McpServer::add_pending(CommandId id, McpReply reply) {
 
 void McpServer::send_replies(std::vector<CommandResult> results) {
   for (CommandResult& result : results) {
-    if (auto reply = pending_.extract(result.id)) reply.mapped().set_value(std::move(result.output));
+    if (auto reply = pending_.extract(result.id))
+      reply.mapped().set_value(std::move(result.output));
   }
 }
 
@@ -64,10 +65,10 @@ void McpServer::start(ConsoleLog& log) {
     report(log, LogLevel::Info, fmt::format("MCP server listening at {}", url()));
     report(log, LogLevel::Info, fmt::format("Connect Claude Code:  {}", connect_command()));
   } else if (bound.error() == std::errc::address_in_use) {
-    report(log, LogLevel::Error,
-           fmt::format(
-               "MCP server error: {} is already in use — another Quorvane with its server on?",
-               address(port_)));
+    report(
+        log, LogLevel::Error,
+        fmt::format("MCP server error: {} is already in use — another Quorvane with its server on?",
+                    address(port_)));
   } else {
     report(log, LogLevel::Error, fmt::format("MCP server error: {}", bound.error().message()));
   }

@@ -3,11 +3,15 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <optext/utf8.h>
+#include <pthread.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <mutex>
 
 #include "system/descriptor.h"
 
@@ -106,14 +110,23 @@ Result<void> show(const SaveFileDialog& dialog, DialogResult& answer) {
   return {};
 }
 
+// SDL shows its box in a forked copy of this process, sockets and all. If the editor were killed
+// meanwhile, that copy would go on holding the MCP port.
+void end_forks_with_the_editor() {
+  static std::once_flag once;
+  std::call_once(
+      once, [] { ::pthread_atfork(nullptr, nullptr, [] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }); });
+}
+
 Result<void> show(const MessageDialog& dialog, DialogResult& answer) {
+  end_forks_with_the_editor();
   enum Button { Cancel, Confirm };
   const std::array<SDL_MessageBoxButtonData, 2> buttons = {{
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Confirm, dialog.confirm_label.c_str()},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Cancel, "Cancel"},
   }};
-  const std::string text =
-      optext::lossy_utf8(dialog.detail.empty() ? dialog.text : dialog.text + "\n\n" + dialog.detail);
+  const std::string text = optext::lossy_utf8(
+      dialog.detail.empty() ? dialog.text : dialog.text + "\n\n" + dialog.detail);
   const SDL_MessageBoxData box = {
       .flags = SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
       .title = dialog.title.c_str(),

@@ -56,8 +56,9 @@ std::optional<HttpReply> refuse_head(const HttpRequest& request) {
   if (before(request.target, '?') != "/mcp") return HttpReply{HttpStatus::NotFound};
   if (request.method != "POST") return HttpReply{HttpStatus::MethodNotAllowed};
   if (!accepts_both_types(header_value(request, "accept"))) {
-    return refusal(HttpStatus::NotAcceptable, RpcCode::Refused,
-                   "Not Acceptable: Client must accept both application/json and text/event-stream");
+    return refusal(
+        HttpStatus::NotAcceptable, RpcCode::Refused,
+        "Not Acceptable: Client must accept both application/json and text/event-stream");
   }
   if (!is_json_content_type(header_value(request, "content-type"))) {
     return refusal(HttpStatus::UnsupportedMediaType, RpcCode::Refused,
