@@ -13,6 +13,7 @@ std::vector<CommandSpec> build_command_table() {
     std::ranges::move(group, std::back_inserter(table));
   };
   add(app_commands());
+  add(capture_commands());
   add(colour_commands());
   add(console_commands());
   add(doc_commands());

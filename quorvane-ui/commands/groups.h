@@ -8,6 +8,7 @@
 namespace quorvane {
 
 std::vector<CommandSpec> app_commands();
+std::vector<CommandSpec> capture_commands();
 std::vector<CommandSpec> colour_commands();
 std::vector<CommandSpec> console_commands();
 std::vector<CommandSpec> doc_commands();

@@ -61,6 +61,13 @@ std::string WorkspaceDocument::display_name() const {
   return name_ ? *name_ : fmt::format("untitled.{}", names_of(kind_).text_extension);
 }
 
+std::string WorkspaceDocument::display_stem() const {
+  const std::string ending = fmt::format(".{}", names_of(kind_).text_extension);
+  std::string stem = display_name();
+  while (stem.ends_with(ending)) stem.resize(stem.size() - ending.size());
+  return stem;
+}
+
 void WorkspaceDocument::mark_saved(std::string path) {
   path_ = std::move(path);
   dirty_ = false;

@@ -102,6 +102,8 @@ class WorkspaceDocument {
 
   // The file's name, else the stored name, else "untitled" with the kind's extension.
   std::string display_name() const;
+  // The same without any trailing copy of that extension: what a file made from it is called.
+  std::string display_stem() const;
   const std::optional<std::string>& path() const { return path_; }
   void set_name(std::string name) { name_ = std::move(name); }
 
