@@ -69,6 +69,12 @@ TEST(Preview, TheNearerSurfaceShowsAndOfTwoEqualTheFirst) {
   EXPECT_EQ(drawn(first + "plane 2 2 at 0 0.1 0").count(lit_red), 0);
 }
 
+TEST(Preview, CopiesInOnePlaceAreDrawnOnce) {
+  const PreviewSettings large{.width = 1600, .height = 1600};
+  EXPECT_TRUE(drawn("box 1 1 1\narray 256\narray 256", large).rgba ==
+              drawn("box 1 1 1", large).rgba);
+}
+
 TEST(Preview, HighlightsAddToTheLight) {
   PreviewSettings shiny = overhead;
   shiny.light.specular = true;

@@ -72,27 +72,40 @@ class HashIndex {
   std::size_t size_ = 0;
 };
 
-// Numbers the edges between points in the order that they are first met.
-class EdgeNumbers {
+// Numbers keys of N words in the order that they are first met.
+template <std::size_t N>
+class Numbering {
  public:
-  using Ends = std::array<std::uint32_t, 2>;  // the smaller first
+  using Key = std::array<std::uint32_t, N>;
 
-  explicit EdgeNumbers(std::size_t expected = 0) : index_(expected) { ends_.reserve(expected); }
+  explicit Numbering(std::size_t expected = 0) : index_(expected) { keys_.reserve(expected); }
 
-  std::uint32_t number(std::uint32_t a, std::uint32_t b) {
-    const Ends ends{std::min(a, b), std::max(a, b)};
-    const auto fresh = static_cast<std::uint32_t>(ends_.size());
-    const std::uint32_t edge =
-        index_.find_or_add(ends, fresh, [&](std::uint32_t other) { return ends_[other]; });
-    if (edge == fresh) ends_.push_back(ends);
-    return edge;
+  std::uint32_t number(const Key& key) {
+    const auto fresh = static_cast<std::uint32_t>(keys_.size());
+    const std::uint32_t found =
+        index_.find_or_add(key, fresh, [&](std::uint32_t other) { return keys_[other]; });
+    if (found == fresh) keys_.push_back(key);
+    return found;
   }
 
-  const std::vector<Ends>& ends() const { return ends_; }
+  // True the first time that a key is met.
+  bool enter(const Key& key) {
+    const std::size_t fresh = keys_.size();
+    return number(key) == fresh;
+  }
+
+  std::vector<Key> keys() && { return std::move(keys_); }
 
  private:
   HashIndex index_;
-  std::vector<Ends> ends_;
+  std::vector<Key> keys_;
 };
+
+// The two points of an edge, the smaller first.
+using EdgeKey = std::array<std::uint32_t, 2>;
+
+constexpr EdgeKey edge_key(std::uint32_t a, std::uint32_t b) {
+  return {std::min(a, b), std::max(a, b)};
+}
 
 }  // namespace mxops

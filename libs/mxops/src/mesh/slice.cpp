@@ -93,7 +93,7 @@ class Cut {
     const Float3 start = positions_[from.point];
     const Float3 end = positions_[to.point];
     const float fraction = (start[axis_] - level_) / (start[axis_] - end[axis_]);
-    const std::uint32_t point = first_new_ + edges_.number(from.point, to.point);
+    const std::uint32_t point = first_new_ + edges_.number(edge_key(from.point, to.point));
     if (point == positions_.size()) {
       Float3 position = blend(start, end, fraction);
       position[axis_] = level_;
@@ -106,7 +106,7 @@ class Cut {
   std::uint32_t first_new_;
   std::size_t axis_;
   float level_;
-  EdgeNumbers edges_;
+  Numbering<2> edges_;
 };
 
 class Slicer {

@@ -34,19 +34,20 @@ Float3 vertex_point(const Float3& point, const Neighbourhood& around) {
 }
 
 struct Edges {
-  explicit Edges(const Mesh& mesh)
-      : numbers(mesh.corners.size() / 2), after_corner(mesh.corners.size()) {
+  explicit Edges(const Mesh& mesh) : after_corner(mesh.corners.size()) {
+    Numbering<2> numbering(mesh.corners.size() / 2);
     for (const Face& face : mesh.faces) {
       for (std::uint32_t corner = face.first; corner < face.end(); ++corner) {
         after_corner[corner] =
-            numbers.number(mesh.corners[corner], mesh.corners[face.next(corner)]);
+            numbering.number(edge_key(mesh.corners[corner], mesh.corners[face.next(corner)]));
       }
     }
+    ends = std::move(numbering).keys();
   }
 
-  std::size_t size() const { return numbers.ends().size(); }
+  std::size_t size() const { return ends.size(); }
 
-  EdgeNumbers numbers;
+  std::vector<EdgeKey> ends;
   std::vector<std::uint32_t> after_corner;  // the edge from each corner to the next
 };
 
@@ -70,7 +71,7 @@ std::vector<Float3> refined_points(const Mesh& mesh, const Edges& edges) {
   }
 
   for (std::size_t edge = 0; edge < edges.size(); ++edge) {
-    const auto [a, b] = edges.numbers.ends()[edge];
+    const auto [a, b] = edges.ends[edge];
     const Float3 ends = mesh.positions[a] + mesh.positions[b];
     const Float3 middle = ends * 0.5f;
     const bool inner = edge_faces[edge].count == 2;

@@ -11,10 +11,14 @@ namespace {
 constexpr float margin = 2.0f;
 // In a triangle wider than this it pays to find where each row starts and ends.
 constexpr std::uint32_t narrow = 12;
+// In pixels of its bounding box: a triangle that costs far more to draw than to look up.
+constexpr std::size_t large_area = 1024;
 
 struct PixelRange {
   std::uint32_t first;
   std::uint32_t end;
+
+  std::size_t size() const { return end > first ? end - first : 0; }
 };
 
 // Of `count` pixels in a line, those whose centres lie from `least` to `greatest`.
@@ -72,7 +76,7 @@ DepthBuffer::DepthBuffer(std::uint32_t width, std::uint32_t height)
     : width_(width),
       height_(height),
       depths_(std::size_t{width} * height, std::numeric_limits<float>::lowest()),
-      ids_(depths_.size(), nothing) {}
+      ids_(depths_.size(), no_index) {}
 
 void DepthBuffer::draw(const ScreenTriangle& triangle, std::uint32_t id) {
   if (!triangle.has_area()) return;
@@ -80,10 +84,13 @@ void DepthBuffer::draw(const ScreenTriangle& triangle, std::uint32_t id) {
   const Float3 corner_depths{a[2], b[2], c[2]};
   const PixelRange box = pixels_along(triangle, 0, width_);
   const PixelRange rows = pixels_along(triangle, 1, height_);
-  if (box.first >= box.end) return;
+  const std::size_t area = box.size() * rows.size();
+  if (area == 0) return;
+  if (area > large_area &&
+      !large_triangles_.enter(std::bit_cast<Numbering<9>::Key>(triangle.corners())))
+    return;
   for (std::uint32_t row = rows.first; row < rows.end; ++row) {
-    const PixelRange columns =
-        box.end - box.first > narrow ? columns_in_row(triangle, row, width_) : box;
+    const PixelRange columns = box.size() > narrow ? columns_in_row(triangle, row, width_) : box;
     for (std::uint32_t column = columns.first; column < columns.end; ++column) {
       const Float3 weights = triangle.weights_at(column, row);
       if (std::min({weights[0], weights[1], weights[2]}) < 0.0f) continue;

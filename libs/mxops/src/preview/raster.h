@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "mesh/hash_index.h"
+
 namespace mxops::preview {
 
 // Twice the area of a triangle in x and y, signed by its winding. Swapping `a` and `b` negates it
@@ -40,8 +42,6 @@ class ScreenTriangle {
 // What is nearest at each pixel.
 class DepthBuffer {
  public:
-  static constexpr std::uint32_t nothing = 0xffffffff;
-
   DepthBuffer(std::uint32_t width, std::uint32_t height);
 
   std::uint32_t width() const { return width_; }
@@ -52,6 +52,7 @@ class DepthBuffer {
 
   // Of two triangles at one depth the first stays.
   void draw(const ScreenTriangle& triangle, std::uint32_t id);
+  // The id of the triangle there, or `no_index`.
   std::uint32_t nearest(std::size_t pixel) const { return ids_[pixel]; }
 
   // Replaces `pixels` with those of a line that lie no more than `slack` behind the surface.
@@ -63,6 +64,9 @@ class DepthBuffer {
   std::uint32_t height_;
   std::vector<float> depths_;
   std::vector<std::uint32_t> ids_;
+  // An exact repeat of a triangle changes nothing, and an `array` that stays in place makes
+  // thousands. The corners of the large ones are kept, to pass over theirs.
+  Numbering<9> large_triangles_;
 };
 
 }  // namespace mxops::preview

@@ -119,7 +119,7 @@ void shade_pixels(Picture& picture, const Scene& scene, const DepthBuffer& depth
   for (std::uint32_t row = 0; row < depths.height(); ++row) {
     for (std::uint32_t column = 0; column < depths.width(); ++column) {
       const std::size_t pixel = depths.pixel_at(column, row);
-      if (depths.nearest(pixel) == DepthBuffer::nothing) continue;
+      if (depths.nearest(pixel) == no_index) continue;
       const Float3 colour = scene.colour_at(depths.nearest(pixel), column, row, shader) * 255.0f;
       std::ranges::transform(colour, &picture[pixel * pixel_size],
                              optext::saturate<std::uint8_t, float>);
