@@ -20,20 +20,19 @@ inline std::string post_text(const std::string& body) {
 
 struct Reply {
   int status = 0;  // 0 when the connection ended without one.
+  std::string head{};
   std::string body{};
 };
 
 class Client {
  public:
-  Client() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {}
+  Client() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
   explicit Client(std::uint16_t port) : Client() { connect(port); }
 
   bool connect(std::uint16_t port) {
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-    // While nothing listens, the system may pick this very port for us and connect it to itself.
+    // From 127.0.0.2: on the server's own address we might be given its port while it is off.
     const sockaddr_in own{AF_INET, 0, {htonl(INADDR_LOOPBACK + 1)}, {}};
-    const int on = 1;
-    ::setsockopt(socket_.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     return ::bind(socket_.get(), reinterpret_cast<const sockaddr*>(&own), sizeof own) == 0 &&
            ::connect(socket_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof own) == 0;
   }
@@ -41,6 +40,8 @@ class Client {
   void send(std::string_view bytes) {
     ::send(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
   }
+
+  void stop_sending() { ::shutdown(socket_.get(), SHUT_WR); }
 
   Reply reply() {
     std::size_t head_end = 0;
@@ -55,7 +56,7 @@ class Client {
     while (unread_.size() < length) {
       if (!receive()) return {};
     }
-    return {std::stoi(head.substr(head.find(' '))), take(length)};
+    return {std::stoi(head.substr(head.find(' '))), head, take(length)};
   }
 
   Reply exchange(std::string_view bytes) {
