@@ -15,6 +15,9 @@ void replace_1000_lines(benchmark::State& state) {
   }
 }
 
-BENCHMARK(replace_1000_lines)->Name("mcp/op_replace_1000")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(replace_1000_lines)
+    ->Name("mcp/op_replace_1000")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

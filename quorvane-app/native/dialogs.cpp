@@ -127,12 +127,11 @@ Result<void> show(const MessageDialog& dialog, DialogResult& answer) {
   }};
   const std::string text = optext::lossy_utf8(
       dialog.detail.empty() ? dialog.text : dialog.text + "\n\n" + dialog.detail);
-  const SDL_MessageBoxData box = {
-      .flags = SDL_MESSAGEBOX_WARNING | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-      .title = dialog.title.c_str(),
-      .message = text.c_str(),
-      .numbuttons = static_cast<int>(buttons.size()),
-      .buttons = buttons.data()};
+  const SDL_MessageBoxData box = {.flags = SDL_MESSAGEBOX_WARNING,
+                                  .title = dialog.title.c_str(),
+                                  .message = text.c_str(),
+                                  .numbuttons = static_cast<int>(buttons.size()),
+                                  .buttons = buttons.data()};
   int pressed = Cancel;
   if (SDL_ShowMessageBox(&box, &pressed) != 0) return fail("{}", SDL_GetError());
   answer.confirmed = pressed == Confirm;

@@ -44,8 +44,9 @@ TEST(Agent, EveryRefusalIsSeenOverASocket) {
       {"GET /mcp?x=1 HTTP/1.1\r\n\r\n", 405},
       {"post /mcp HTTP/1.1\r\n\r\n", 405},
       {"POST /mcp HTTP/1.1\r\n\r\n", 406,
-       error_body(-32000,
-                  "Not Acceptable: Client must accept both application/json and text/event-stream")},
+       error_body(
+           -32000,
+           "Not Acceptable: Client must accept both application/json and text/event-stream")},
       {"POST /mcp HTTP/1.1\r\n" + accept_both + "\r\n", 415,
        error_body(-32000, "Unsupported Media Type: Content-Type must be application/json")},
       {post_text("{"), 400, invalid_json},
