@@ -1,6 +1,7 @@
 #include "native_app.h"
 
 #include <fmt/format.h>
+#include <optext/overloaded.h>
 #include <pxops/png.h>
 
 #include <algorithm>
@@ -32,6 +33,20 @@ std::string welcome_line() {
 
 std::optional<double> earlier(std::optional<double> a, std::optional<double> b) {
   return a && b ? std::min(a, b) : a ? a : b;
+}
+
+// A dialog is modal, but the window behind it still collects what the user does there. Of that,
+// only releases count, so that no key or button is left held.
+void ignore_user(WindowEvents& events) {
+  events.close_requested = false;
+  std::erase_if(events.input, [](const ui::Event& event) {
+    return std::visit(optext::Overloaded{[](const ui::KeyChanged& key) { return key.down; },
+                                         [](const ui::ButtonChanged& button) { return button.down; },
+                                         [](const ui::TextTyped&) { return true; },
+                                         [](const ui::WheelTurned&) { return true; },
+                                         [](const auto&) { return false; }},
+                      event);
+  });
 }
 
 }  // namespace
@@ -76,6 +91,8 @@ Result<void> NativeApp::run() {
 }
 
 void NativeApp::take_events(WindowEvents events) {
+  const std::vector<DialogResult> answers = host_.take_dialog_results();
+  if (!answers.empty()) ignore_user(events);
   if (events.woken || events.exposed || !events.input.empty() || !events.dropped_paths.empty()) {
     want_frame();
   }
@@ -84,10 +101,7 @@ void NativeApp::take_events(WindowEvents events) {
     for (ui::Event& event : events.input) toolkit_.push(std::move(event));
   }
   if (!events.dropped_paths.empty()) open_paths(app_, host_, events.dropped_paths);
-  for (const DialogResult& result : host_.take_dialog_results()) {
-    handle_dialog_result(app_, host_, result);
-    want_frame();
-  }
+  for (const DialogResult& answer : answers) handle_dialog_result(app_, host_, answer);
   if (events.close_requested) closing_ = confirm_quit(app_, host_);
 }
 
