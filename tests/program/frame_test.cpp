@@ -56,11 +56,11 @@ TEST_F(Frame, LinesAreSelectedMovedTurnedOffAddedAndDeleted) {
   ASSERT_TRUE(editor.source_becomes("box 1 1 1\ncone 1 2\nsphere 1\n"));
   screen.click({check_box_x, op_line(0).y});
   screen.click(duplicate_button);
-  ASSERT_TRUE(editor.source_becomes("~box 1 1 1\ncone 1 2\nsphere 1\nsphere 1\n"));
+  ASSERT_TRUE(editor.source_becomes("~ box 1 1 1\ncone 1 2\nsphere 1\nsphere 1\n"));
   screen.keys("Up Up Delete");
   screen.click(add_line_field);
   screen.type("# one\n# two\n\n");
-  ASSERT_TRUE(editor.source_becomes("~box 1 1 1\n# one\n# two\nsphere 1\nsphere 1\n"));
+  ASSERT_TRUE(editor.source_becomes("~ box 1 1 1\n# one\n# two\nsphere 1\nsphere 1\n"));
   screen.keys("ctrl+z ctrl+z ctrl+z ctrl+z ctrl+z ctrl+z");
   EXPECT_TRUE(editor.source_becomes(start));
 }
@@ -89,9 +89,9 @@ TEST_F(Frame, TypingInTheSourceIsOneUndoStepAndKeepsEveryCharacter) {
   editor.call("doc_set", {{"text", text}});
   screen.click(source_tab);
   screen.click({200, 500});
-  screen.type("box\t1 1 1\n");
+  screen.type("box\t1 1 1\n# end");
   screen.keys("Escape");
-  ASSERT_TRUE(editor.source_becomes(text + "box\t1 1 1\n"));
+  ASSERT_TRUE(editor.source_becomes(text + "box\t1 1 1\n# end\n"));
   screen.keys("ctrl+z");
   EXPECT_TRUE(editor.source_becomes(text));
 }

@@ -77,7 +77,11 @@ void VirtualScreen::keys(std::string_view names) {
   xdotool(std::move(arguments));
 }
 
-void VirtualScreen::type(const std::string& text) { xdotool({"type", "--", text}); }
+void VirtualScreen::type(std::string text) {
+  // xdotool's Return key is the carriage return.
+  std::ranges::replace(text, '\n', '\r');
+  xdotool({"type", "--", text});
+}
 
 std::vector<std::uint32_t> VirtualScreen::pixels(Box box) const {
   XImage* image = XGetImage(display_, DefaultRootWindow(display_), box.left, box.top,

@@ -43,7 +43,7 @@ class VirtualScreen {
   void drag(Point from, Point to, Mouse button = Mouse::left);
   // As xdotool names them, with blanks between: "ctrl+z Down Return".
   void keys(std::string_view names);
-  void type(const std::string& text);
+  void type(std::string text);
   // For anything else, such as {"keydown", "space"}.
   std::string xdotool(std::vector<std::string> arguments);
 

@@ -10,6 +10,7 @@ namespace quorvane {
 namespace {
 
 constexpr float max_problem_list_height = 108;
+constexpr ui::TextStyle tool_style = ui::style::body.sized(12);
 
 // In the order of WorkspaceKind.
 constexpr std::string_view add_line_hints[] = {
@@ -28,7 +29,7 @@ void insert_and_select(WorkspaceDocument& document, std::size_t at, const std::s
 void final_button(WorkspaceDocument& document) {
   const ui::RightAligned right;
   if (document.program_pointer()) {
-    if (ui::button("Final", {.tooltip = "Show the final result again, with every change"})) {
+    if (ui::button("Final", {.tooltip = "Show the final result again, with every change", .style = tool_style})) {
       document.set_program_pointer(std::nullopt);
     }
     return;
@@ -36,7 +37,7 @@ void final_button(WorkspaceDocument& document) {
   ui::button("Final", {.tooltip = "Showing the final result, with every change. Click the track "
                                   "right of the lines to run only up to a line.",
                        .selected = true,
-                       .style = ui::style::body.in(ui::theme::pointer)});
+                       .style = tool_style.in(ui::theme::pointer)});
 }
 
 void line_tools(WorkspaceDocument& document) {
@@ -46,7 +47,7 @@ void line_tools(WorkspaceDocument& document) {
   const auto tool = [&](std::string_view label, bool possible, std::string_view tooltip = {}) {
     return ui::button(
         label,
-        {.tooltip = tooltip, .enabled = selected && possible, .style = ui::style::body.sized(12)});
+        {.tooltip = tooltip, .enabled = selected && possible, .style = tool_style});
   };
   if (tool("Up", line > 0, "Move the line up (Alt+Up)")) document.move_line(line, line - 1);
   if (tool("Down", line + 1 < document.line_count(), "Move the line down (Alt+Down)")) {
