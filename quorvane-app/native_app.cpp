@@ -40,12 +40,13 @@ std::optional<double> earlier(std::optional<double> a, std::optional<double> b) 
 void ignore_user(WindowEvents& events) {
   events.close_requested = false;
   std::erase_if(events.input, [](const ui::Event& event) {
-    return std::visit(optext::Overloaded{[](const ui::KeyChanged& key) { return key.down; },
-                                         [](const ui::ButtonChanged& button) { return button.down; },
-                                         [](const ui::TextTyped&) { return true; },
-                                         [](const ui::WheelTurned&) { return true; },
-                                         [](const auto&) { return false; }},
-                      event);
+    return std::visit(
+        optext::Overloaded{[](const ui::KeyChanged& key) { return key.down; },
+                           [](const ui::ButtonChanged& button) { return button.down; },
+                           [](const ui::TextTyped&) { return true; },
+                           [](const ui::WheelTurned&) { return true; },
+                           [](const auto&) { return false; }},
+        event);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "gui/frame/help_windows.h"
 
 #include <fmt/format.h>
+#include <optext/words.h>
 
 #include "gui/frame/icon.h"
 #include "gui/widgets/toolkit.h"
@@ -27,6 +28,36 @@ constexpr ReferenceTab reference_tabs[] = {
     {WorkspaceKind::Text, "TXOP", "fonts: .txop"},
     {WorkspaceKind::Creature, "CXOP", "creatures: .cxop"},
 };
+
+bool starts_block(std::string_view line) {
+  const std::size_t digits = line.find_first_not_of("0123456789");
+  return line.empty() || line.starts_with("- ") || line.starts_with('|') || line.starts_with('#') ||
+         line.starts_with("```") ||
+         (digits > 0 && digits < line.size() && line.substr(digits).starts_with(". "));
+}
+
+// The references are broken into lines wider than the window. Each paragraph is made one line
+// again, so that it wraps evenly; examples, tables and headings keep their lines.
+std::string with_paragraphs_joined(std::string_view markdown) {
+  std::string text;
+  bool in_example = false;
+  bool in_paragraph = false;
+  for (const auto piece : std::views::split(markdown, '\n')) {
+    const std::string_view line(piece.begin(), piece.end());
+    const std::string_view words = optext::trim(line);
+    if (in_paragraph && !starts_block(words)) {
+      text.back() = ' ';
+      text += words;
+    } else {
+      text += line;
+    }
+    text += '\n';
+    in_example ^= words.starts_with("```");
+    in_paragraph =
+        !in_example && !words.empty() && !words.starts_with("```") && !words.starts_with('#');
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -63,7 +94,7 @@ void format_reference_window(bool& open, WorkspaceKind& kind) {
   }
   ui::separator();
   const ui::ScrollArea scroll(names_of(kind).word);
-  ui::label(format_reference(kind), ui::style::monospace);
+  ui::label(with_paragraphs_joined(format_reference(kind)), ui::style::monospace);
 }
 
 }  // namespace quorvane

@@ -29,7 +29,8 @@ void insert_and_select(WorkspaceDocument& document, std::size_t at, const std::s
 void final_button(WorkspaceDocument& document) {
   const ui::RightAligned right;
   if (document.program_pointer()) {
-    if (ui::button("Final", {.tooltip = "Show the final result again, with every change", .style = tool_style})) {
+    if (ui::button("Final", {.tooltip = "Show the final result again, with every change",
+                             .style = tool_style})) {
       document.set_program_pointer(std::nullopt);
     }
     return;
@@ -45,9 +46,8 @@ void line_tools(WorkspaceDocument& document) {
   const bool selected = document.selection().has_value();
   const std::size_t line = document.selection().value_or(0);
   const auto tool = [&](std::string_view label, bool possible, std::string_view tooltip = {}) {
-    return ui::button(
-        label,
-        {.tooltip = tooltip, .enabled = selected && possible, .style = tool_style});
+    return ui::button(label,
+                      {.tooltip = tooltip, .enabled = selected && possible, .style = tool_style});
   };
   if (tool("Up", line > 0, "Move the line up (Alt+Up)")) document.move_line(line, line - 1);
   if (tool("Down", line + 1 < document.line_count(), "Move the line down (Alt+Down)")) {

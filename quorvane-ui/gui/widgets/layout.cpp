@@ -60,13 +60,15 @@ void space(float points) {
 }
 
 void separator() {
-  constexpr float room = 7;
-  const Colour colour = GImGui->BeginPopupStack.empty() ? theme::outline : theme::raised_outline;
-  if (current_flow().stacks()) {
-    const float y = allocate({0, room}).centre().y;
-    paint::line({current_flow().origin.x, y}, {current_flow().right, y}, colour);
+  if (Flow& flow = current_flow(); flow.stacks()) {
+    // Menu items leave no gap after themselves, so the room is measured from what lies above.
+    if (flow.count > 0) flow.cursor.y = std::max(flow.cursor.y - flow.gap.y, flow.extent.y);
+    const float y = allocate({0, 1 + 2 * flow.gap.y}).centre().y;
+    flow.cursor.y -= flow.gap.y;
+    paint::line({flow.origin.x, y}, {flow.right, y},
+                GImGui->BeginPopupStack.empty() ? theme::outline : theme::raised_outline);
   } else {
-    const Rect rect = allocate({room, theme::control_height - 4});
+    const Rect rect = allocate({7, theme::control_height - 4});
     paint::line({rect.centre().x, rect.top}, {rect.centre().x, rect.bottom}, theme::raised_outline);
   }
 }
