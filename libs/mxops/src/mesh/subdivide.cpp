@@ -56,7 +56,9 @@ std::vector<Float3> refined_points(const Mesh& mesh, const Edges& edges) {
   const std::size_t first_face_point = first_edge_point + edges.size();
   std::vector<Float3> points(first_face_point + mesh.faces.size());
   std::vector<Neighbourhood> around(mesh.positions.size());
-  std::vector<Tally> edge_faces(edges.size());
+  // Each edge's point starts as the sum of the points of its faces.
+  const std::span<Float3> edge_points = std::span(points).subspan(first_edge_point, edges.size());
+  std::vector<std::uint32_t> edge_faces(edges.size());
 
   for (std::size_t index = 0; index < mesh.faces.size(); ++index) {
     const Face& face = mesh.faces[index];
@@ -66,7 +68,8 @@ std::vector<Float3> refined_points(const Mesh& mesh, const Edges& edges) {
     points[first_face_point + index] = positive_zeros(centre);
     for (std::uint32_t corner = face.first; corner < face.end(); ++corner) {
       around[mesh.corners[corner]].faces.add(centre);
-      edge_faces[edges.after_corner[corner]].add(centre);
+      edge_points[edges.after_corner[corner]] += centre;
+      ++edge_faces[edges.after_corner[corner]];
     }
   }
 
@@ -74,9 +77,8 @@ std::vector<Float3> refined_points(const Mesh& mesh, const Edges& edges) {
     const auto [a, b] = edges.ends[edge];
     const Float3 ends = mesh.positions[a] + mesh.positions[b];
     const Float3 middle = ends * 0.5f;
-    const bool inner = edge_faces[edge].count == 2;
-    points[first_edge_point + edge] =
-        positive_zeros(inner ? (ends + edge_faces[edge].sum) * 0.25f : middle);
+    const bool inner = edge_faces[edge] == 2;
+    edge_points[edge] = positive_zeros(inner ? (ends + edge_points[edge]) * 0.25f : middle);
     around[a].edges.add(middle);
     around[b].edges.add(middle);
     if (!inner) {
@@ -89,6 +91,30 @@ std::vector<Float3> refined_points(const Mesh& mesh, const Edges& edges) {
     points[point] = positive_zeros(vertex_point(mesh.positions[point], around[point]));
   }
   return points;
+}
+
+// Four for each old corner: its own point, the edge after it, its face, and the edge before it.
+std::vector<std::uint32_t> refined_corners(const Mesh& mesh, const Edges& edges) {
+  std::vector<std::uint32_t> corners(4 * mesh.corners.size());
+  const auto first_edge_point = static_cast<std::uint32_t>(mesh.positions.size());
+  auto face_point = static_cast<std::uint32_t>(first_edge_point + edges.size());
+  auto out = corners.begin();
+  for (const Face& face : mesh.faces) {
+    for (std::uint32_t corner = face.first; corner < face.end(); ++corner) {
+      *out++ = mesh.corners[corner];
+      *out++ = first_edge_point + edges.after_corner[corner];
+      *out++ = face_point;
+      *out++ = first_edge_point + edges.after_corner[face.previous(corner)];
+    }
+    ++face_point;
+  }
+  return corners;
+}
+
+// The parts that need the edges, whose memory the rest can then have.
+Mesh refined_cage(const Mesh& mesh) {
+  const Edges edges(mesh);
+  return {.positions = refined_points(mesh, edges), .corners = refined_corners(mesh, edges)};
 }
 
 // Tints or uvs, which blend within each face alone.
@@ -113,26 +139,15 @@ std::vector<Value> refined_values(std::span<const Face> faces, const std::vector
 }  // namespace
 
 Mesh subdivide(const Mesh& mesh) {
-  const Edges edges(mesh);
-  Mesh refined{.positions = refined_points(mesh, edges),
-               .faces = std::vector<Face>(mesh.corners.size()),
-               .corners = std::vector<std::uint32_t>(4 * mesh.corners.size()),
-               .tints = refined_values(mesh.faces, mesh.tints),
-               .uvs = refined_values(mesh.faces, mesh.uvs)};
-
-  const auto first_edge_point = static_cast<std::uint32_t>(mesh.positions.size());
-  auto face_point = static_cast<std::uint32_t>(first_edge_point + edges.size());
+  Mesh refined = refined_cage(mesh);
+  refined.faces.resize(mesh.corners.size());
   for (const Face& face : mesh.faces) {
     for (std::uint32_t corner = face.first; corner < face.end(); ++corner) {
-      const std::uint32_t first = 4 * corner;
-      refined.faces[corner] = {face, first, 4};
-      refined.corners[first] = mesh.corners[corner];
-      refined.corners[first + 1] = first_edge_point + edges.after_corner[corner];
-      refined.corners[first + 2] = face_point;
-      refined.corners[first + 3] = first_edge_point + edges.after_corner[face.previous(corner)];
+      refined.faces[corner] = {face, 4 * corner, 4};
     }
-    ++face_point;
   }
+  refined.tints = refined_values(mesh.faces, mesh.tints);
+  refined.uvs = refined_values(mesh.faces, mesh.uvs);
   return refined;
 }
 
