@@ -13,6 +13,13 @@ constexpr ui::SizeRange inspector_width{280, 200, 640};
 
 std::size_t index_of(WorkspaceKind kind) { return static_cast<std::size_t>(kind); }
 
+void workspace_buttons(WorkspaceKind& showing) {
+  const ui::Row row(ui::Wrap::no, {1, 0});
+  for (const WorkspaceKind kind : listed_workspace_kinds) {
+    if (ui::selectable(names_of(kind).name, showing == kind)) showing = kind;
+  }
+}
+
 }  // namespace
 
 EditorFrame::EditorFrame()
@@ -93,9 +100,7 @@ void EditorFrame::toolbar(App& app, Host& host) {
   ui::label("QUORVANE", ui::style::strong.in(ui::theme::accent));
   ui::space(2);
   ui::separator();
-  for (const WorkspaceKind kind : listed_workspace_kinds) {
-    if (ui::selectable(names_of(kind).name, app.workspace == kind)) app.workspace = kind;
-  }
+  workspace_buttons(app.workspace);
   ui::separator();
   const ui::Id workspace(index_of(app.workspace));
   showing(app).panels->toolbar(app, host);

@@ -61,7 +61,7 @@ void volume_control(float& volume, Host& host) {
 void menu_bar(App& app, Host& host) {
   std::optional<MenuAction> clicked;
   {
-    const ui::Row row(ui::Wrap::no, {2, 0});
+    const ui::Row row(ui::Wrap::no, {4, 0});
     for (const Menu& menu : build_menus(app, host)) {
       if (const ui::Menu open = ui::menu_title(menu.title)) clicked = menu_items(menu);
     }

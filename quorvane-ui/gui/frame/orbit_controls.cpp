@@ -7,7 +7,7 @@ namespace quorvane {
 namespace {
 
 constexpr float popup_width = 230;
-constexpr float value_width = 110;
+constexpr float value_width = 160;
 
 void light_fields(mxops::PreviewLight& light) {
   const ui::Grid grid("light", 2, {10, 4});

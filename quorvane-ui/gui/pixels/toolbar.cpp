@@ -32,6 +32,16 @@ constexpr ToolButton tool_buttons[] = {
     {Tool::Pick, "Pick", 'I', "Click a pixel to draw with its colour."},
 };
 
+void tool_row(PixelTools& tools) {
+  const ui::Row row(ui::Wrap::yes, {0, 4});
+  for (const ToolButton& button : tool_buttons) {
+    const std::string tooltip = fmt::format("{} ({})", button.hint, button.key);
+    if (ui::selectable(button.label, tools.tool == button.tool, {.tooltip = tooltip})) {
+      tools.tool = button.tool;
+    }
+  }
+}
+
 void current_colour(const pxops::ColourRef& colour, const pxops::Render& render) {
   const std::size_t index =
       colour.index() ? *colour.index()
@@ -75,12 +85,7 @@ void zoom_controls(CanvasView& canvas) {
 
 void pixel_toolbar(PixelWorkspace& workspace) {
   PixelTools& tools = workspace.tools;
-  for (const ToolButton& button : tool_buttons) {
-    const std::string tooltip = fmt::format("{} ({})", button.hint, button.key);
-    if (ui::selectable(button.label, tools.tool == button.tool, {.tooltip = tooltip})) {
-      tools.tool = button.tool;
-    }
-  }
+  tool_row(tools);
   ui::separator();
   current_colour(tools.colour, workspace.document.result());
   ui::space(4);

@@ -53,7 +53,7 @@ bool pointer_rests_in(const Rect& rect) {
 bool text_button(std::string_view text, const ButtonOptions& options, bool framed) {
   const Disabled disabled(!options.enabled);
   TextStyle style = options.style.value_or(options.small ? style::small : style::body);
-  const float padding = options.small ? 5 : framed ? theme::control_padding : 7;
+  const float padding = options.small ? 5 : framed ? theme::control_padding : 6;
   const float height = options.small ? small_height : theme::control_height;
   float width = std::max({text_size(text, style).x + 2 * padding, options.width, height});
   if (current_flow().stacks() && !current_flow().fits_content) {

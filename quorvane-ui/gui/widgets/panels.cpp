@@ -90,7 +90,11 @@ Panel::Panel(std::string_view id, const Rect& region, Colour fill) : id_(unique_
 
 Panel::~Panel() {
   const Vec2 content = end_content();
-  if (fits_content_) remember_size(id_, {0, content.y});
+  if (fits_content_) {
+    // A toolbar that wrapped differently during a drag would move the view under the pointer.
+    const float before = last_size(id_).y;
+    remember_size(id_, {0, pointer_held() && before > 0 ? before : content.y});
+  }
   ImGui::EndChild();
 }
 

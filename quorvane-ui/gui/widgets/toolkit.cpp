@@ -210,6 +210,7 @@ void Toolkit::frame(double time, Vec2 size, const std::function<void()>& content
     ImGui::ClosePopupToLevel(open_popups - 1, true);
   }
   draw_root(size, contents);
+  if (wants_keyboard() && take_key(Key::escape)) ImGui::ClearActiveID();
   paint_tooltip();
   ImGui::Render();
 

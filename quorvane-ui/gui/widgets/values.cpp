@@ -44,7 +44,10 @@ Edit type_value(ImGuiID id, double& value, const NumberOptions& options, float w
   Context& ui = context();
   const std::string name = fmt::format("number {}", id);
   const bool starting = std::exchange(ui.typing_starts, false);
-  const bool cancelled = key_pressed(Key::escape);
+  // A value that has changed under the field may belong to something else by now.
+  const bool overtaken = number_text(value, options) != ui.typed_original;
+  if (overtaken && has_focus(name)) ImGui::ClearActiveID();
+  const bool cancelled = overtaken || key_pressed(Key::escape);
   const TextEdit typed = text_field(
       name, ui.typed_text,
       {.width = width, .style = style::body, .take_focus = starting, .select_all = true});
