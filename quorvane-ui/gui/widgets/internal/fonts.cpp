@@ -18,7 +18,8 @@ std::span<const builtin::File> font_files();
 
 namespace {
 
-constexpr int atlas_side = 2048;
+constexpr int atlas_width = 2048;
+constexpr float atlas_rows_per_scale = 1024;  // Room for some thousands of glyphs.
 constexpr int white_side = 4;  // The atlas's corner is white: untextured shapes sample it.
 constexpr char32_t first_private = 0xE000;
 constexpr char32_t last_private = 0xF8FF;
@@ -77,15 +78,16 @@ std::vector<std::uint32_t> smoothed_texels(const FT_Bitmap& bitmap, int oversamp
   return texels;
 }
 
-void clear_atlas(ImFontAtlas& atlas) {
-  constexpr std::size_t bytes = std::size_t{4} * atlas_side * atlas_side;
+void clear_atlas(ImFontAtlas& atlas, int height) {
+  const std::size_t bytes = std::size_t{4} * atlas_width * height;
   atlas.Flags |= ImFontAtlasFlags_NoBakedLines | ImFontAtlasFlags_NoMouseCursors;
-  atlas.TexWidth = atlas.TexHeight = atlas_side;
-  atlas.TexUvScale = {1.0f / atlas_side, 1.0f / atlas_side};
-  atlas.TexUvWhitePixel = {0.5f * white_side / atlas_side, 0.5f * white_side / atlas_side};
+  atlas.TexWidth = atlas_width;
+  atlas.TexHeight = height;
+  atlas.TexUvScale = {1.0f / atlas_width, 1.0f / height};
+  atlas.TexUvWhitePixel = {0.5f * white_side / atlas_width, 0.5f * white_side / height};
   atlas.TexPixelsRGBA32 = static_cast<unsigned*>(std::memset(IM_ALLOC(bytes), 0, bytes));
   for (int y = 0; y < white_side; ++y) {
-    std::fill_n(atlas.TexPixelsRGBA32 + y * atlas_side, white_side, IM_COL32_WHITE);
+    std::fill_n(atlas.TexPixelsRGBA32 + y * atlas_width, white_side, IM_COL32_WHITE);
   }
   atlas.TexReady = true;
 }
@@ -145,7 +147,7 @@ Fonts::Fonts(float pixels_per_point) : pixels_per_point_(pixels_per_point), shel
     }
     faces_.push_back(face);
   }
-  clear_atlas(*ImGui::GetIO().Fonts);
+  clear_atlas(*ImGui::GetIO().Fonts, static_cast<int>(atlas_rows_per_scale * pixels_per_point));
 }
 
 Fonts::~Fonts() { FT_Done_FreeType(library_); }
@@ -207,11 +209,11 @@ FT_Face Fonts::face_with(char32_t character, Face preferred) const {
 }
 
 std::optional<std::array<int, 2>> Fonts::reserve(int width, int height) {
-  if (shelf_x_ + width > atlas_side) {
+  if (shelf_x_ + width > atlas_width) {
     shelf_y_ += std::exchange(shelf_height_, 0);
     shelf_x_ = 0;
   }
-  if (shelf_y_ + height > atlas_side) return std::nullopt;
+  if (shelf_y_ + height > ImGui::GetIO().Fonts->TexHeight) return std::nullopt;
   shelf_height_ = std::max(shelf_height_, height);
   return std::array{std::exchange(shelf_x_, shelf_x_ + width), shelf_y_};
 }
@@ -246,10 +248,10 @@ bool Fonts::rasterise(ImFont& font, const TextStyle& style, char32_t character) 
   const float left = (glyph.bitmap_left - 1 - (oversampling - 1) / 2.0f) / across;
   const float top = font.Ascent - (glyph.bitmap_top + 1) / pixels_per_point_;
   const float advance = glyph.linearHoriAdvance / 65536.0f;
-  const float texel = 1.0f / atlas_side;
+  const ImVec2 texel = font.ContainerAtlas->TexUvScale;
   font.AddGlyph(nullptr, static_cast<ImWchar>(character), left, top, left + width / across,
-                top + height / pixels_per_point_, u * texel, v * texel, (u + width) * texel,
-                (v + height) * texel,
+                top + height / pixels_per_point_, u * texel.x, v * texel.y, (u + width) * texel.x,
+                (v + height) * texel.y,
                 (on_pixels ? std::round(advance) : advance) / pixels_per_point_);
   return true;
 }
