@@ -37,12 +37,16 @@ function(quorvane_library name)
   add_library(${name} STATIC ${sources})
   add_library(quorvane::${name} ALIAS ${name})
   target_compile_features(${name} PUBLIC cxx_std_20)
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O3>)
+  # The headers hold arithmetic too, so the rounding rule goes with them into a game.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O3>
+                         INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-ffp-contract=off>)
   target_include_directories(${name}
     PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
     PRIVATE ${arg_SOURCES})
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  install(TARGETS ${name} EXPORT quorvane COMPONENT libraries)
+  install(DIRECTORY include/ TYPE INCLUDE COMPONENT libraries OPTIONAL)
 endfunction()
 
 # quorvane_tests(NAME [SOURCES folder] [LINK targets...] [PROPERTIES name value...])

@@ -108,6 +108,9 @@ SinCos sin_cos_deg(float degrees);
 // The origin gives 0.
 float turn_of(float y, float x);
 
+// For a base of 0 to 1 and an exponent above 0. Good to far more bits than a float holds.
+double power(double base, double exponent);
+
 // Rotates about x first, then y, then z.
 Matrix3 rotation_deg(const Float3& degrees);
 

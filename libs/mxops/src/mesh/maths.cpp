@@ -1,4 +1,5 @@
 #include <mxops/maths.h>
+#include <optext/saturate.h>
 
 #include <numbers>
 
@@ -45,7 +46,29 @@ double arctangent(double ratio) {
   return sum * ratio * 4.0;
 }
 
+// For a finite value above 0, from the series of the area hyperbolic tangent.
+double logarithm(double value) {
+  int exponent = 0;
+  const double mantissa = std::frexp(value, &exponent);
+  const double ratio = (mantissa - 1.0) / (mantissa + 1.0);
+  double sum = 0.0;
+  for (double odd = 35.0; odd >= 1.0; odd -= 2.0) sum = 1.0 / odd + sum * (ratio * ratio);
+  return 2.0 * ratio * sum + exponent * std::numbers::ln2;
+}
+
+double exponential(double value) {
+  const double doublings = std::round(value / std::numbers::ln2);
+  const double rest = value - doublings * std::numbers::ln2;
+  double sum = 1.0;
+  for (double term = 14.0; term >= 1.0; term -= 1.0) sum = 1.0 + sum * rest / term;
+  return std::ldexp(sum, optext::saturate<int>(doublings));
+}
+
 }  // namespace
+
+double power(double base, double exponent) {
+  return base > 0.0 && base != 1.0 ? exponential(exponent * logarithm(base)) : base;
+}
 
 SinCos sin_cos_deg(float degrees) {
   double turned = std::fmod(static_cast<double>(degrees), 360.0);

@@ -30,10 +30,10 @@ GradientRange extent_along(std::span<const Float3> positions, const Float3& dire
 float raised(float base, float exponent) {
   const bool whole =
       exponent >= 0.0f && exponent <= max_falloff && exponent == std::trunc(exponent);
-  if (!whole) return std::pow(base, exponent);
-  float power = 1.0f;
-  for (int i = static_cast<int>(exponent); i > 0; --i) power *= base;
-  return power;
+  if (!whole) return static_cast<float>(power(base, exponent));
+  float product = 1.0f;
+  for (int i = static_cast<int>(exponent); i > 0; --i) product *= base;
+  return product;
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ std::string primitive(std::string_view attributes, std::size_t indices, std::siz
 }
 
 double srgb_to_linear(double encoded) {
-  return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+  return encoded <= 0.04045 ? encoded / 12.92 : power((encoded + 0.055) / 1.055, 2.4);
 }
 
 std::string json_vector(const Float3& v) {
