@@ -12,4 +12,15 @@ std::string_view file(std::string_view path) {
   throw std::out_of_range("no built-in file " + std::string(path));
 }
 
+std::vector<std::string_view> code_blocks(std::string_view path, std::string_view language) {
+  const std::string fence = "```" + std::string(language) + '\n';
+  std::vector<std::string_view> blocks;
+  std::string_view rest = file(path);
+  for (auto at = rest.find(fence); at != rest.npos; at = rest.find(fence)) {
+    rest.remove_prefix(at + fence.size());
+    blocks.push_back(rest.substr(0, rest.find("```")));
+  }
+  return blocks;
+}
+
 }  // namespace builtin

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace builtin {
 
@@ -16,5 +17,8 @@ std::span<const File> files();
 
 // The content of the document at `path`. Throws std::out_of_range when none was embedded.
 std::string_view file(std::string_view path);
+
+// The code blocks of a built-in Markdown document that are marked as `language`.
+std::vector<std::string_view> code_blocks(std::string_view path, std::string_view language);
 
 }  // namespace builtin

@@ -21,12 +21,14 @@ const std::map<std::string_view, std::string_view> patterns = {
     {"box", "%point <1,40> <1,40>"},
     {"turn", "[ flipx][ flipy][ (rot90|rot180|rot270)]"},
     {"ramp", "%ink %ink[ %ink][ %ink][ stepped]"},
-    {"draw", R"((color %ink|thickness <1,6>|pattern %ink %ink (checker|rows|cols|bayer<0,16>|0x5a3c)|pattern off|gradient (linear %point %point|radial %box|square %box) %ramp|noise (perlin|simplex) <1,24> <1,8> <-999,999> %ramp|pixel %point %point|line %point %point|poly %point %point %point[ close]|[fill]rect %box|[fill]ellipse %box|flood <0,15> <0,15>|mirror (x|y)[ %box]|copy %box %point%turn|run %point %ink( %ink)*4)
+    {"draw",
+     R"((color %ink|thickness <1,6>|pattern %ink %ink (checker|rows|cols|bayer<0,16>|0x5a3c)|pattern off|gradient (linear %point %point|radial %box|square %box) %ramp|noise (perlin|simplex) <1,24> <1,8> <-999,999> %ramp|pixel %point %point|line %point %point|poly %point %point %point[ close]|[fill]rect %box|[fill]ellipse %box|flood <0,15> <0,15>|mirror (x|y)[ %box]|copy %box %point%turn|run %point %ink( %ink)*4)
 )"},
-    {"field", "sdf[ output (grey8|grey16|plane)][ channel (red|green|luma)][ mask hard]"
-              "[ threshold 0.<1,9>][ invert][ upscale <1,6>][ method antialiased]"
-              "[ downscale (box|tent)][ inside <1,9.>][ outside <1,9.>][ padding <0,5>]"
-              "[ width <8,70>][ levels <2,40>][ planeBits <1,3>]"},
+    {"field",
+     "sdf[ output (grey8|grey16|plane)][ channel (red|green|luma)][ mask hard]"
+     "[ threshold 0.<1,9>][ invert][ upscale <1,6>][ method antialiased]"
+     "[ downscale (box|tent)][ inside <1,9.>][ outside <1,9.>][ padding <0,5>]"
+     "[ width <8,70>][ levels <2,40>][ planeBits <1,3>]"},
     {"pxop", R"(pxop 1
 canvas <16,64> <16,64>
 pal clear #0000
@@ -49,12 +51,15 @@ group stamp <16,24> <16,24> {
     {"size", "(<1,2.>|0.<1,9>|$size*<1,2.>)"},
     {"round", "[ segments <3,12>][ arc <-90,40> <50,260.>][ axis %axis]"},
     {"finish", "[ at %offset][ (flat|smooth <0,180>)][ uv (wood|rim)[ turn 90]]"},
-    {"ring", "ring <-2,2.> %size[ %size][ offset <-1,1.> <-1,1.>][ tilt <-30,30> <-30,30>]"
-             "[ twist <-90,90>]\n"},
-    {"shape", R"(((box %size %size %size[ (chamfer 0.<1,3> segments <1,3>|tip <0,1.> <0,1.>)]|sphere %size segments <1,3>|cylinder <1,2.> %size%round[ (hole 0.<1,9>|tip <0,1.>|caps top)]|cone %size %size%round|plane %size %size segments <1,3>|torus <1,2.> 0.<1,9>%round sides <3,6>)%finish|(lathe%round|loft)%finish {
+    {"ring",
+     "ring <-2,2.> %size[ %size][ offset <-1,1.> <-1,1.>][ tilt <-30,30> <-30,30>]"
+     "[ twist <-90,90>]\n"},
+    {"shape",
+     R"(((box %size %size %size[ (chamfer 0.<1,3> segments <1,3>|tip <0,1.> <0,1.>)]|sphere %size segments <1,3>|cylinder <1,2.> %size%round[ (hole 0.<1,9>|tip <0,1.>|caps top)]|cone %size %size%round|plane %size %size segments <1,3>|torus <1,2.> 0.<1,9>%round sides <3,6>)%finish|(lathe%round|loft)%finish {
 (%ring)*3})
 )"},
-    {"modify", R"((move %offset|rotate %angles|scale <-2,2.> <1,2.> <1,2.>|noise 0.<1,3> <1,2.> seed <0,999> octaves <1,4>|jitter 0.0<1,9> seed <0,999>|inflate 0.<0,2>|taper %axis <0,2.> <0,2.>|twist %axis <-200,200.>|bend %axis <-200,200.>|tint @|gradient (%axis|1 <-2,2.> <-2,2.>) @ @[ from -1 to <0,2.>]|facing 1 <-2,2.> <-2,2.> @ @ falloff (<1,9>|<1,9.>|0.<1,9>)|smooth <0,180>|uv (box|cylinder|planar) wood[ axis %axis]|material (stone|leaf))
+    {"modify",
+     R"((move %offset|rotate %angles|scale <-2,2.> <1,2.> <1,2.>|noise 0.<1,3> <1,2.> seed <0,999> octaves <1,4>|jitter 0.0<1,9> seed <0,999>|inflate 0.<0,2>|taper %axis <0,2.> <0,2.>|twist %axis <-200,200.>|bend %axis <-200,200.>|tint @|gradient (%axis|1 <-2,2.> <-2,2.>) @ @[ from -1 to <0,2.>]|facing 1 <-2,2.> <-2,2.> @ @ falloff (<1,9>|<1,9.>|0.<1,9>)|smooth <0,180>|uv (box|cylinder|planar) wood[ axis %axis]|material (stone|leaf))
 )"},
     {"multiply", R"((subdivide|mirror %axis|slice %axis <2,4>|array <2,3> %offset rotate %angles)
 )"},
@@ -69,7 +74,8 @@ group piece {
 %multiply(%modify)*4)"},
 
     {"section", "<0,1.>[ <0,1.>][ offset <-1,1.> <-1,1.>][ twist <-99,99>][ tilt <-40,40>]"},
-    {"chain", "chain[ caps (start|end|none)][ uv wood[ rim]][ relax <0,1.>][ soft][ smooth <0,180>]"},
+    {"chain",
+     "chain[ caps (start|end|none)][ uv wood[ rim]][ relax <0,1.>][ soft][ smooth <0,180>]"},
     {"cxop", R"(cxop 1
 param size <1,2.>
 texture atlas.pxop
@@ -98,9 +104,11 @@ mirror
 )"},
 
     {"note", "(C|D#|E|Gb|A)<2,6>"},
-    {"source", R"((osc (sine|square|saw|triangle)[ (%note|<40,2000.>)][ to <40,2000>[ over 0.<1,3>]] gain 0.<1,4>[ duty 0.<1,9>][ phase 0.<0,9>][ pan <-1,1.>][ detune <-50,50>][ vibrato <1,9.> <1,99>][ fm <1,4.> <0,5.>[ <0,5.>]]|noise (white|pink|brown) gain 0.<1,4> seed <0,999>[ rate <500,9000>])
+    {"source",
+     R"((osc (sine|square|saw|triangle)[ (%note|<40,2000.>)][ to <40,2000>[ over 0.<1,3>]] gain 0.<1,4>[ duty 0.<1,9>][ phase 0.<0,9>][ pan <-1,1.>][ detune <-50,50>][ vibrato <1,9.> <1,99>][ fm <1,4.> <0,5.>[ <0,5.>]]|noise (white|pink|brown) gain 0.<1,4> seed <0,999>[ rate <500,9000>])
 )"},
-    {"treat", R"((filter (lowpass|highpass|bandpass) <80,6000>[ to <80,6000>][ q <1,9.>]|gain <0,2.>|distort <1,20.>|crush <2,12>[ rate <900,9000>]|tremolo <1,20.> <0,1.>|pan <-1,1.>|normalize 0.<1,9>|reverse|echo 0.0<1,9> 0.<0,5>|reverb 0.<0,3> damp <0,1.>|chorus <0,1.> rate <0,5.>)
+    {"treat",
+     R"((filter (lowpass|highpass|bandpass) <80,6000>[ to <80,6000>][ q <1,9.>]|gain <0,2.>|distort <1,20.>|crush <2,12>[ rate <900,9000>]|tremolo <1,20.> <0,1.>|pan <-1,1.>|normalize 0.<1,9>|reverse|echo 0.0<1,9> 0.<0,5>|reverb 0.<0,3> damp <0,1.>|chorus <0,1.> rate <0,5.>)
 )"},
     {"voice", "(%source)*2env 0.0<0,5> 0.<1,2>[ <0,1.> 0.1][ curve (exp|<1,5.>)]\n(%treat)*2"},
     {"cell", "(%note (lead|drum) v<10,100>|%note lead|off|.)"},
@@ -130,7 +138,8 @@ place drum at 0.<0,9> note %note pan <-1,1.>
 
     {"cells", "<-2,8> <-2,8>"},
     {"oval", "%cells <1,9> <1,9>"},
-    {"stroke", R"((line %cells %cells|poly %cells %cells %cells[ close]|ellipse %oval|arc %oval tl[ tr][ br]|dot %cells %cells)
+    {"stroke",
+     R"((line %cells %cells|poly %cells %cells %cells[ close]|ellipse %oval|arc %oval tl[ tr][ br]|dot %cells %cells)
 )"},
     {"txop", R"(txop 1
 use base
@@ -167,7 +176,9 @@ class Expander {
         case '[': text += optional(take_until(pattern, ']')); break;
         case '<': text += number(take_until(pattern, '>')); break;
         case '@': text += fmt::format("#{:06x}", between(0, 0xFFFFFF)); break;
-        case '%': text += expand(patterns.at(take_run(pattern, "abcdefghijklmnopqrstuvwxyz"))); break;
+        case '%':
+          text += expand(patterns.at(take_run(pattern, "abcdefghijklmnopqrstuvwxyz")));
+          break;
         case '\\':
           text += pattern.front();
           pattern.remove_prefix(1);
@@ -210,7 +221,8 @@ class Expander {
       options.push_back(take_until(list, '|'));
     }
     int times = 1;
-    if (!take_run(pattern, "*").empty()) times = *optext::parse_integer<int>(take_run(pattern, "0123456789"));
+    if (!take_run(pattern, "*").empty())
+      times = *optext::parse_integer<int>(take_run(pattern, "0123456789"));
     std::string text;
     while (times-- > 0) text += expand(options[between(0, static_cast<int>(options.size()) - 1)]);
     return text;

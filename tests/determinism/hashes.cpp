@@ -102,7 +102,8 @@ void hash_pixels(const Source& source) {
   source.print("packed", pxtx::pack(image.pixels, image.palette.size(), image.width).bytes);
 }
 
-const mxops::Atlas atlas{.regions = {{"wood", 1, 2, 20, 11}, {"rim", 21, 0, 9, 30}}, .width = 30, .height = 30};
+const mxops::Atlas atlas{
+    .regions = {{"wood", 1, 2, 20, 11}, {"rim", 21, 0, 9, 30}}, .width = 30, .height = 30};
 const mxops::gltf::Texture texture{atlas, {}};
 
 void hash_triangles(const Source& source, const mxops::Triangles& tris) {
@@ -164,13 +165,17 @@ struct Language {
   void (*hash)(const Source&);
 };
 
-constexpr Language languages[] = {
-    {"pxop", hash_pixels}, {"mxop", hash_mesh}, {"cxop", hash_creature}, {"sxop", hash_sound}, {"txop", hash_font}};
+constexpr Language languages[] = {{"pxop", hash_pixels},
+                                  {"mxop", hash_mesh},
+                                  {"cxop", hash_creature},
+                                  {"sxop", hash_sound},
+                                  {"txop", hash_font}};
 
 void hash_everything() {
   for (const auto& [extension, hash] : languages) {
     for (const auto& [path, content] : builtin::files()) {
-      if (path.starts_with("examples/") && path.ends_with(extension)) hash({std::string(path), std::string(content)});
+      if (path.starts_with("examples/") && path.ends_with(extension))
+        hash({std::string(path), std::string(content)});
     }
     for (std::uint32_t seed = 0; seed < documents_per_language; ++seed) {
       hash({fmt::format("generated/{}.{}", seed, extension), generate(extension, seed)});

@@ -55,7 +55,7 @@ std::optional<mxops::Build> build_part(std::string_view name, const Part& part, 
   if (build) return std::move(*build);
   for (const optext::LineError& error : build.error()) {
     builder.report(error.line < prefix ? line : part.first_line + (error.line - prefix),
-                   fmt::format("part {}: {}", name, error.message));
+                   optext::format("part {}: {}", name, error.message));
   }
   return std::nullopt;
 }

@@ -22,7 +22,7 @@ template <class... Args>
                                                         fmt::format_string<Args...> format,
                                                         Args&&... args) {
   return tl::make_unexpected(
-      optext::LineError{fmt::format(format, std::forward<Args>(args)...), line});
+      optext::LineError{optext::format(format, std::forward<Args>(args)...), line});
 }
 
 template <class T>

@@ -1,5 +1,5 @@
 #include <cxops/glb.h>
-#include <fmt/core.h>
+#include <optext/format.h>
 #include <optext/words.h>
 
 namespace cxops::glb {
@@ -33,17 +33,19 @@ std::string push_skin(gltf::Buffer& buffer, std::span<const SkinWeights> skin,
   }
   const auto component = bone_count > bones_in_a_byte ? gltf::Component::u16 : gltf::Component::u8;
   const std::size_t joints_accessor = buffer.push_joints(joints, component);
-  return fmt::format(R"("JOINTS_0":{},"WEIGHTS_0":{})", joints_accessor,
-                     buffer.push_floats(weights));
+  return optext::format(R"("JOINTS_0":{},"WEIGHTS_0":{})", joints_accessor,
+                        buffer.push_floats(weights));
 }
 
 std::string push_primitives(gltf::Buffer& buffer, const SkinnedTriangles& model, bool textured,
                             std::size_t bone_count) {
   const mxops::Triangles& tris = model.tris;
-  std::string attributes = fmt::format(R"("POSITION":{},)", buffer.push_positions(tris.positions));
-  attributes += fmt::format(R"("NORMAL":{},)", buffer.push_floats(tris.normals));
-  attributes += fmt::format(R"("COLOR_0":{},)", buffer.push_floats(linear_colours(tris.colours)));
-  if (textured) attributes += fmt::format(R"("TEXCOORD_0":{},)", buffer.push_floats(tris.uvs));
+  std::string attributes =
+      optext::format(R"("POSITION":{},)", buffer.push_positions(tris.positions));
+  attributes += optext::format(R"("NORMAL":{},)", buffer.push_floats(tris.normals));
+  attributes +=
+      optext::format(R"("COLOR_0":{},)", buffer.push_floats(linear_colours(tris.colours)));
+  if (textured) attributes += optext::format(R"("TEXCOORD_0":{},)", buffer.push_floats(tris.uvs));
   attributes += push_skin(buffer, model.skin, bone_count);
 
   std::vector<std::string> primitives;
@@ -66,8 +68,8 @@ std::string push_joints(gltf::Buffer& buffer, std::span<const Bone> bones) {
     inverse_binds.push_back({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -x, -y, -z, 1});
     joints.push_back(node_of(joints.size()));
   }
-  return fmt::format(R"("inverseBindMatrices":{},"joints":[{}])",
-                     buffer.push_matrices(inverse_binds), optext::join(joints, ","));
+  return optext::format(R"("inverseBindMatrices":{},"joints":[{}])",
+                        buffer.push_matrices(inverse_binds), optext::join(joints, ","));
 }
 
 std::string nodes(std::span<const Bone> bones) {
@@ -80,19 +82,19 @@ std::string nodes(std::span<const Bone> bones) {
     const Bone& bone = bones[i];
     const mxops::Float3 translation =
         bone.parent ? bone.head - bones[*bone.parent].head : bone.head;
-    json += fmt::format(R"(,{{"name":{},"translation":{})", gltf::json_string(bone.name),
-                        gltf::json_vector(translation));
+    json += optext::format(R"(,{{"name":{},"translation":{})", gltf::json_string(bone.name),
+                           gltf::json_vector(translation));
     if (!children[i].empty())
-      json += fmt::format(R"(,"children":[{}])", optext::join(children[i], ","));
-    json += fmt::format(R"(,"extras":{{"tail":{}}}}})", gltf::json_vector(bone.tail));
+      json += optext::format(R"(,"children":[{}])", optext::join(children[i], ","));
+    json += optext::format(R"(,"extras":{{"tail":{}}}}})", gltf::json_vector(bone.tail));
   }
   return json;
 }
 
 std::string material(std::string_view name, std::string_view texture_member) {
-  return fmt::format(R"({{"name":"{}","pbrMetallicRoughness":{{"baseColorFactor":[1,1,1,1],)"
-                     R"("metallicFactor":0,"roughnessFactor":0.9{}}}}})",
-                     name, texture_member);
+  return optext::format(R"({{"name":"{}","pbrMetallicRoughness":{{"baseColorFactor":[1,1,1,1],)"
+                        R"("metallicFactor":0,"roughnessFactor":0.9{}}}}})",
+                        name, texture_member);
 }
 
 }  // namespace
@@ -119,11 +121,11 @@ std::vector<std::uint8_t> write(const Creature& creature,
   }
 
   const std::string json =
-      fmt::format(R"({{"asset":{{"version":"2.0","generator":"Quorvane cxops"}},"scene":0,)"
-                  R"("scenes":[{{"nodes":[{}]}}],"nodes":[{}],"meshes":[{{"primitives":[{}]}}],)"
-                  R"("skins":[{{{}}}],"materials":[{}],{}{}}})",
-                  optext::join(scene, ","), nodes(creature.bones), primitives, skin, materials,
-                  buffer.members(), image);
+      optext::format(R"({{"asset":{{"version":"2.0","generator":"Quorvane cxops"}},"scene":0,)"
+                     R"("scenes":[{{"nodes":[{}]}}],"nodes":[{}],"meshes":[{{"primitives":[{}]}}],)"
+                     R"("skins":[{{{}}}],"materials":[{}],{}{}}})",
+                     optext::join(scene, ","), nodes(creature.bones), primitives, skin, materials,
+                     buffer.members(), image);
   return buffer.file(json, gltf::EmptyBuffer::written);
 }
 

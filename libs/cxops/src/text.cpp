@@ -79,7 +79,7 @@ Result<void> declare_param(optext::Words words, ParamArguments values, CreatureB
   param.value = given == values.end() ? param.default_value : param.clamp(given->second);
   builder.param_values.emplace(param.name, param.value);
   builder.prefix_lines.push_back(
-      fmt::format("param {} {}", param.name, optext::number_text(param.value)));
+      optext::format("param {} {}", param.name, optext::number_text(param.value)));
   builder.creature.params.push_back(std::move(param));
   return {};
 }

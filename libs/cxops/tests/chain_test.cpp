@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <optext/format.h>
 
 #include "fixtures.h"
 
@@ -8,7 +8,7 @@ namespace {
 using mxops::Float2;
 
 Creature chain(std::string_view options, std::string_view rings) {
-  return build_clean(two_bones + fmt::format("chain {} {{\n{}\n}}", options, rings));
+  return build_clean(two_bones + optext::format("chain {} {{\n{}\n}}", options, rings));
 }
 
 void expect_corners(const Creature& creature, std::size_t first,
@@ -21,7 +21,7 @@ void expect_corners(const Creature& creature, std::size_t first,
 
 // One entry a ring of a three-sided chain.
 std::vector<SkinWeights> weights(std::string_view options, std::string_view rings) {
-  const Creature creature = chain(fmt::format("sides 3 {}", options), rings);
+  const Creature creature = chain(optext::format("sides 3 {}", options), rings);
   std::vector<SkinWeights> by_ring;
   for (std::size_t i = 0; i < creature.skin.size(); i += 3) by_ring.push_back(creature.skin[i]);
   return by_ring;
@@ -97,7 +97,7 @@ TEST(ChainUv, ShowsTheFrontAndTheMirroredBack) {
 TEST(ChainUv, StandsALimbUprightTheShorterWay) {
   const auto v_at_shoulder = [](const char* tail) {
     const std::string text =
-        fmt::format("bone a from 0 0 0 to {}\nchain uv r {{\nring a 0 0\nring a 1 1\n}}", tail);
+        optext::format("bone a from 0 0 0 to {}\nchain uv r {{\nring a 0 0\nring a 1 1\n}}", tail);
     const mxops::Mesh mesh = build_clean(text).mesh;
     return mesh.uvs[std::ranges::find(mesh.corners, 0u) - mesh.corners.begin()][1];
   };

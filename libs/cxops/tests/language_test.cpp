@@ -1,4 +1,5 @@
-#include <fmt/core.h>
+#include <builtin/files.h>
+#include <optext/format.h>
 
 #include "fixtures.h"
 
@@ -13,7 +14,7 @@ TEST(Language, EachFaultIsReportedOnItsLineAndTheRestBuilds) {
     std::string problem;
   };
   const auto ring = [](const char* line) {
-    return fmt::format("chain {{\nring a 0 1\n{}\n}}", line);
+    return optext::format("chain {{\nring a 0 1\n{}\n}}", line);
   };
   const Case cases[] = {
       {"cxop 2", "3: this reads cxop 1"},
@@ -87,6 +88,13 @@ TEST(Language, ParametersAndMaterialsHoldWhereverTheyStand) {
   EXPECT_EQ(creature.materials[creature.mesh.faces[0].material].name, "red");
 }
 
+TEST(Language, TheReferencesExamplesBuild) {
+  const std::vector<std::string_view> examples = builtin::code_blocks("docs/cxop.md", "cxop");
+  EXPECT_EQ(examples.size(), 2u);
+  for (const std::string_view example : examples)
+    EXPECT_GT(volume_of(build_clean(std::string(example))), 0.0f);
+}
+
 TEST(Parts, AreHungOnTheirBoneWithTheirMaterialsAndRegions) {
   const Creature creature =
       build_clean(two_bones +
@@ -150,12 +158,13 @@ TEST(Limits, ALineThatWouldPassOneAddsNothing) {
   EXPECT_EQ(crowded.bones.size(), 3u);
 
   std::string text = "bone root.L from 0 0 0 to 0 1 0\n";
-  for (std::size_t i = 0; i < max_bones; ++i) text += fmt::format("bone b{} root.L to 1 1 1\n", i);
+  for (std::size_t i = 0; i < max_bones; ++i)
+    text += optext::format("bone b{} root.L to 1 1 1\n", i);
   EXPECT_THAT(problems_of(build_str(text + "mirror")),
               ElementsAre("line 65537: too many bones", "line 65538: too many bones"));
 
   text = two_bones + "chain";
-  for (std::size_t i = 0; i <= mxops::max_regions; ++i) text += fmt::format(" uv r{}", i);
+  for (std::size_t i = 0; i <= mxops::max_regions; ++i) text += optext::format(" uv r{}", i);
   const Creature painted = build_str(text);
   EXPECT_THAT(problems_of(painted), ElementsAre("line 3: too many texture regions"));
   EXPECT_EQ(painted.region_names.size(), mxops::max_regions);

@@ -17,7 +17,7 @@ constexpr std::string_view header = "4D 58 4F 01 ";
 
 std::string hex(const Bytes& bytes) {
   std::vector<std::string> pairs;
-  for (const std::uint8_t byte : bytes) pairs.push_back(fmt::format("{:02X}", byte));
+  for (const std::uint8_t byte : bytes) pairs.push_back(optext::format("{:02X}", byte));
   return optext::join(pairs, " ");
 }
 
@@ -72,7 +72,7 @@ TEST(MxobNumber, AnyDecimalReadsAsTheNearestFloat) {
     optext::push_varint(bytes, optext::zigzag(mantissa) * 16 + (exponent + 8));
     optext::ByteReader in(bytes);
     const float read_back = binary::read_decimal(in);
-    const float nearest = *optext::parse_float(fmt::format("{}e{}", mantissa, exponent));
+    const float nearest = *optext::parse_float(optext::format("{}e{}", mantissa, exponent));
     EXPECT_EQ(in.failed(), std::fabs(nearest) > max_number) << mantissa << 'e' << exponent;
     EXPECT_TRUE(in.failed() || read_back == nearest) << mantissa << 'e' << exponent;
   };

@@ -26,7 +26,7 @@ TEST(Params, ChainsResolveInAnyOrder) {
 TEST(Params, ChainsResolveAtAnyLength) {
   constexpr int length = 50'000;
   std::string text;
-  for (int i = length; i > 0; --i) text += fmt::format("param p{} $p{}+1\n", i, i - 1);
+  for (int i = length; i > 0; --i) text += optext::format("param p{} $p{}+1\n", i, i - 1);
   EXPECT_EQ(Document::parse(text + "param p0 0").param_decls().front().default_value, length);
 }
 
@@ -155,13 +155,13 @@ TEST(Fields, ListWhatTheOpHas) {
     Op op = *parse_line(text).op();
     std::string listed;
     for (const auto& [label, value] : op.colour_fields()) {
-      listed += fmt::format("{}={} ", label, optext::colour_text(*value));
+      listed += optext::format("{}={} ", label, optext::colour_text(*value));
     }
     for (const auto& [label, value, least, greatest] : op.count_fields()) {
-      listed += fmt::format("{}={}({}-{}) ", label, *value, least, greatest);
+      listed += optext::format("{}={}({}-{}) ", label, *value, least, greatest);
     }
     for (const auto& [label, value] : op.number_fields()) {
-      listed += fmt::format("{}={} ", label, *value);
+      listed += optext::format("{}={} ", label, *value);
     }
     EXPECT_EQ(listed, expected);
   }

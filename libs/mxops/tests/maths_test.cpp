@@ -10,6 +10,15 @@ namespace {
 
 std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
+TEST(Maths, PowerIsFarCloserThanAFloatCanTell) {
+  for (const double base : {0.0, 1e-30, 0.003, 0.5, 0.9999, 1.0}) {
+    for (const double exponent : {0.05, 2.4, 63.5}) {
+      const double expected = std::pow(base, exponent);
+      EXPECT_NEAR(power(base, exponent), expected, expected * 1e-13) << base << ' ' << exponent;
+    }
+  }
+}
+
 TEST(Maths, SpecialAnglesAreExactToTheSignOfZero) {
   const Float3 cases[] = {{0, 0, 1},
                           {90, 1, -0.0f},

@@ -8,12 +8,8 @@ namespace mxops {
 namespace {
 
 TEST(Reference, ExamplesBuildWithoutProblems) {
-  constexpr std::string_view fence = "```mxop\n";
-  std::string_view rest = builtin::file("docs/mxop.md");
   std::vector<std::size_t> sizes;
-  for (auto at = rest.find(fence); at != rest.npos; at = rest.find(fence)) {
-    rest.remove_prefix(at + fence.size());
-    const std::string_view example = rest.substr(0, rest.find("```"));
+  for (const std::string_view example : builtin::code_blocks("docs/mxop.md", "mxop")) {
     const auto build = build_text(example);
     ASSERT_TRUE(build) << example << build.error().front().text();
     EXPECT_FALSE(build->mesh.faces.empty()) << example;

@@ -24,8 +24,8 @@ Result<Colour> parse_colour(std::string_view word) {
 }
 
 std::string colour_text(Colour colour) {
-  std::string text = fmt::format("#{:02x}{:02x}{:02x}", colour[0], colour[1], colour[2]);
-  if (colour[3] != 255) text += fmt::format("{:02x}", colour[3]);
+  std::string text = optext::format("#{:02x}{:02x}{:02x}", colour[0], colour[1], colour[2]);
+  if (colour[3] != 255) text += optext::format("{:02x}", colour[3]);
   return text;
 }
 

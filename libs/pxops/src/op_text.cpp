@@ -107,8 +107,8 @@ std::string hex_colour_text(uint32_t colour) { return optext::colour_text(colour
 std::string ColourRef::text() const { return name() ? *name() : std::to_string(*index()); }
 
 std::string Mask::text() const {
-  if (kind == MaskKind::bayer) return fmt::format("bayer{}", value);
-  if (kind == MaskKind::bits) return fmt::format("0x{:04X}", value);
+  if (kind == MaskKind::bayer) return optext::format("bayer{}", value);
+  if (kind == MaskKind::bits) return optext::format("0x{:04X}", value);
   return std::string(plain_mask_words[static_cast<size_t>(kind)]);
 }
 

@@ -47,7 +47,7 @@ class Reader : private optext::ByteReader {
     for (uint32_t index = 0; index < entries && !failed(); ++index) {
       std::array<uint8_t, 4> rgba{0, 0, 0, 255};
       std::ranges::copy(bytes(channels), rgba.begin());
-      add(PalOp{fmt::format("c{}", index), packed_colour(rgba)});
+      add(PalOp{optext::format("c{}", index), packed_colour(rgba)});
     }
   }
 
@@ -161,7 +161,7 @@ class Reader : private optext::ByteReader {
     return {Noise{lattice, number(), number(), number()}, ramp(kind)};
   }
 
-  static std::string group_name(uint32_t index) { return fmt::format("g{}", index); }
+  static std::string group_name(uint32_t index) { return optext::format("g{}", index); }
 
   // A file that renders names each region once, so the copies never add up to its length.
   std::string region_name() {

@@ -182,7 +182,7 @@ Result<void> refuse_any(const std::vector<LineError>& problems) {
   if (problems.empty()) return {};
   const size_t others = problems.size() - 1;
   return optext::fail("fix the problems first ({}{})", problems.front().text(),
-                      others == 0 ? "" : fmt::format(", and {} more", others));
+                      others == 0 ? "" : optext::format(", and {} more", others));
 }
 
 // The ops that an editor has changed into something that no file may hold.

@@ -74,7 +74,7 @@ Render RenderState::finish(bool ran_every_line) && {
   if (open_group_) {
     if (ran_every_line) {
       render_.problems.push_back(
-          {fmt::format("group {} has no closing }}", open_group_->name), open_group_->line});
+          {optext::format("group {} has no closing }}", open_group_->name), open_group_->line});
     }
     close_group();
   }

@@ -63,16 +63,16 @@ Result<void> read_setting(std::string_view name, optext::Words& words, SdfSettin
 
 template <class Enum>
 std::string field_text(const sdf::ChoiceField<Enum>& field, Enum value) {
-  return fmt::format("{} {}", field.name, field.word(value));
+  return optext::format("{} {}", field.name, field.word(value));
 }
 
 template <class Int>
 std::string field_text(const sdf::WholeField<Int>& field, Int value) {
-  return fmt::format("{} {}", field.name, value);
+  return optext::format("{} {}", field.name, value);
 }
 
 std::string field_text(const sdf::RealField& field, double value) {
-  return fmt::format("{} {}", field.name, optext::number_text(value));
+  return optext::format("{} {}", field.name, optext::number_text(value));
 }
 
 std::string field_text(const sdf::FlagField& field, bool) { return std::string(field.name); }

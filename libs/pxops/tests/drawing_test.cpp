@@ -92,8 +92,8 @@ TEST(Drawing, GradientsAndNoiseAreFrozen) {
   std::string palette;
   std::string ramp;
   for (int index = 0; index < 256; ++index) {
-    palette += fmt::format("pal c{} #000;", index);
-    ramp += fmt::format(" {}", index);
+    palette += optext::format("pal c{} #000;", index);
+    ramp += optext::format(" {}", index);
   }
   const std::pair<const char*, uint32_t> cases[] = {
       {"gradient linear 290 -3 7 40", 0xF3CB798F},

@@ -128,7 +128,7 @@ TEST(Op, NamesItsNumbersAndMovesOnlyItsPosition) {
     Op op = parsed(text).value();
     std::string listed;
     for (const auto& [name, value] : op.number_fields())
-      listed += fmt::format("{}={} ", name, *value);
+      listed += optext::format("{}={} ", name, *value);
     EXPECT_EQ(listed, fields);
     op.translate(10, 20);
     EXPECT_EQ(op.text(), moved);

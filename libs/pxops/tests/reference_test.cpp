@@ -7,15 +7,11 @@ namespace pxops {
 namespace {
 
 TEST(Reference, EveryExampleRunsWithoutProblems) {
-  const std::string_view reference = builtin::file("docs/pxop.md");
-  constexpr std::string_view fence = "```pxop\n";
-  int examples = 0;
-  for (size_t at = 0; (at = reference.find(fence, at)) != std::string_view::npos; ++examples) {
-    at += fence.size();
-    const std::string_view example = reference.substr(at, reference.find("```", at) - at);
+  const auto examples = builtin::code_blocks("docs/pxop.md", "pxop");
+  ASSERT_FALSE(examples.empty());
+  for (const std::string_view example : examples) {
     EXPECT_EQ(problems_of(Document::parse(example).render()), Texts{}) << example;
   }
-  EXPECT_GT(examples, 0);
 }
 
 }  // namespace

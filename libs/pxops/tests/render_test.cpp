@@ -47,12 +47,12 @@ TEST(Render, ReportsALineThatCannotRunAndGoesOn) {
 
 TEST(Render, ThePaletteAndTheGroupsAreBounded) {
   std::string colours;
-  for (int i = 0; i < 257; ++i) colours += fmt::format("pal c{} #000;", i);
+  for (int i = 0; i < 257; ++i) colours += optext::format("pal c{} #000;", i);
   EXPECT_THAT(problems_of(render_of(colours)),
               ElementsAre("line 257: a palette holds at most 256 colours"));
 
   std::string groups;
-  for (int i = 0; i < 16; ++i) groups += fmt::format("group g{} 4096 4096;}};", i);
+  for (int i = 0; i < 16; ++i) groups += optext::format("group g{} 4096 4096;}};", i);
   EXPECT_THAT(problems_of(render_of(groups + "group last 1 1")),
               ElementsAre("line 33: the groups hold at most 268435456 cells in all"));
 }

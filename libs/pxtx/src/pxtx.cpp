@@ -109,28 +109,28 @@ std::vector<std::string> check(std::uint32_t width, std::uint32_t height, ByteVi
   std::vector<std::string> problems;
   if (std::min(width, height) < 1 || std::max(width, height) > max_side) {
     problems.push_back(
-        fmt::format("{}×{} is outside PXTX's 1–{} range in each axis — resize first.", width,
-                    height, max_side));
+        optext::format("{}×{} is outside PXTX's 1–{} range in each axis — resize first.", width,
+                       height, max_side));
   }
   if (palette.size() < entry_bytes || palette.size() > max_entries * entry_bytes) {
     const double entries = static_cast<double>(palette.size()) / entry_bytes;
-    problems.push_back(fmt::format("The palette has {} entries; PXTX allows 1–{}.",
-                                   optext::number_text(entries), max_entries));
+    problems.push_back(optext::format("The palette has {} entries; PXTX allows 1–{}.",
+                                      optext::number_text(entries), max_entries));
   }
   const std::size_t clear = entries_with_alpha(palette, 0).size();
   const std::size_t partial =
       entry_count(palette) - clear - entries_with_alpha(palette, opaque).size();
   if (partial > 0) {
     problems.push_back(
-        fmt::format("{} palette {} partly transparent. PXTX carries exactly one bit of alpha — "
-                    "switch the alpha mode to Binary and watch what it does to the edges.",
-                    partial, partial == 1 ? "entry is" : "entries are"));
+        optext::format("{} palette {} partly transparent. PXTX carries exactly one bit of alpha — "
+                       "switch the alpha mode to Binary and watch what it does to the edges.",
+                       partial, partial == 1 ? "entry is" : "entries are"));
   }
   if (clear > 1) {
-    problems.push_back(
-        fmt::format("{} palette entries are fully transparent, and PXTX has room for one. Switch "
-                    "the alpha mode to Binary, which reserves a single transparent index.",
-                    clear));
+    problems.push_back(optext::format(
+        "{} palette entries are fully transparent, and PXTX has room for one. Switch "
+        "the alpha mode to Binary, which reserves a single transparent index.",
+        clear));
   }
   return problems;
 }

@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <optext/format.h>
 #include <sdf/field.h>
 #include <sdf/transform.h>
 
@@ -151,7 +151,7 @@ SdfField generate(std::span<const float> coverage, std::uint32_t source_width,
                  grid.upscale,
                  {}};
   if (grid.upscale < wanted) {
-    field.warnings.push_back(fmt::format(
+    field.warnings.push_back(optext::format(
         "upscale lowered: {}× the output instead of {}×, to stay within {} high-resolution pixels",
         grid.upscale, wanted, max_fine_pixels));
   }

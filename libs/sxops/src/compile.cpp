@@ -44,7 +44,7 @@ class Compiler {
     if (open_ && whole_document) {
       const auto report = [&](const auto& block) {
         problems_.add(block.line,
-                      fmt::format("{} {} has no closing }}", noun(open_->kind), block.name));
+                      optext::format("{} {} has no closing }}", noun(open_->kind), block.name));
       };
       inside(BlockKind::Group) ? report(sound()) : report(pattern());
     }
@@ -253,7 +253,7 @@ Result<Bank> compile_checked(const Document& document) {
   if (bank.problems.empty()) return bank;
   const std::size_t others = bank.problems.size() - 1;
   return fail("fix the problems first ({}{})", bank.problems.front().text(),
-              others > 0 ? fmt::format(", and {} more", others) : "");
+              others > 0 ? optext::format(", and {} more", others) : "");
 }
 
 Result<Bank> compile_str(std::string_view text) {

@@ -23,7 +23,7 @@ std::string decimal_text(std::int64_t mantissa, int exponent) {
   if (exponent >= 0)
     return std::to_string(mantissa).append(static_cast<std::size_t>(exponent), '0');
   const auto decimals = static_cast<std::size_t>(-exponent);
-  std::string digits = fmt::format("{:0{}}", mantissa < 0 ? -mantissa : mantissa, decimals + 1);
+  std::string digits = optext::format("{:0{}}", mantissa < 0 ? -mantissa : mantissa, decimals + 1);
   digits.insert(digits.size() - decimals, 1, '.');
   return mantissa < 0 ? "-" + digits : digits;
 }

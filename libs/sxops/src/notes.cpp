@@ -52,7 +52,7 @@ Result<void> add_detail(Cell& cell, std::string_view word) {
 }  // namespace
 
 std::string note_name(std::uint8_t note) {
-  return fmt::format("{}{}", sharp_names[note % octave], note / octave - 1);
+  return optext::format("{}{}", sharp_names[note % octave], note / octave - 1);
 }
 
 std::optional<std::uint8_t> parse_note(std::string_view word) {

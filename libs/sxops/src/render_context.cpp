@@ -36,7 +36,7 @@ void RenderContext::mix_in(Samples& target, const Samples& source, std::uint64_t
                            Gains gains, std::size_t line) {
   const std::size_t count = frames_within_cap(source, offset);
   if (count < source.size() || offset > cap()) {
-    notices_.add(line, fmt::format("this runs past {} seconds and is cut there", max_seconds));
+    notices_.add(line, optext::format("this runs past {} seconds and is cut there", max_seconds));
   }
   mix(target, source, static_cast<std::size_t>(offset), count, gains);
 }

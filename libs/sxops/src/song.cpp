@@ -154,11 +154,11 @@ class Flattener {
   void report(const PatternRow& row, std::size_t column, std::optional<int> semitones) {
     if (!reported_.insert({row.line, column, semitones}).second) return;
     const std::string what =
-        semitones ? fmt::format("{} {:+} semitones is out of range",
-                                note_name(row.cells[column].note), *semitones)
+        semitones ? optext::format("{} {:+} semitones is out of range",
+                                   note_name(row.cells[column].note), *semitones)
                   : "the note has no instrument (name one here or above it in the channel)";
     problems_.push_back(
-        {.message = fmt::format("row {}, channel {}: {}", row.row, column + 1, what),
+        {.message = optext::format("row {}, channel {}: {}", row.row, column + 1, what),
          .line = row.line});
   }
 

@@ -17,9 +17,9 @@ std::string notes_of(std::string_view patterns) {
   const Bank bank = compile_str("group a\n}\ngroup b\n}\n" + std::string(patterns)).value();
   std::vector<std::string> notes;
   for (const NoteEvent& event : song_of(bank).events) {
-    notes.push_back(fmt::format("{}+{} {} {} {}", event.start, event.length,
-                                bank.groups[event.instrument].name, note_name(event.note),
-                                event.volume));
+    notes.push_back(optext::format("{}+{} {} {} {}", event.start, event.length,
+                                   bank.groups[event.instrument].name, note_name(event.note),
+                                   event.volume));
   }
   return optext::join(notes, ", ");
 }
@@ -28,8 +28,8 @@ std::string notes_of(std::string_view patterns) {
 std::string chain(std::string_view opener, int count, std::string_view body) {
   std::string text;
   for (int i = 0; i < count; ++i) {
-    text += fmt::format(fmt::runtime(opener), fmt::format("n{}", i));
-    if (i > 0) text += fmt::format(fmt::runtime(body), fmt::format("n{}", i - 1));
+    text += optext::format(fmt::runtime(opener), optext::format("n{}", i));
+    if (i > 0) text += optext::format(fmt::runtime(body), optext::format("n{}", i - 1));
     text += "}\n";
   }
   return text;

@@ -9,12 +9,9 @@ namespace sxops {
 namespace {
 
 TEST(Reference, ExamplesPlayWithoutProblemsOrClipping) {
-  constexpr std::string_view fence = "```sxop\n";
-  std::string_view rest = builtin::file("docs/sxop.md");
-  ASSERT_NE(rest.find(fence), std::string_view::npos);
-  for (std::size_t start; (start = rest.find(fence)) != std::string_view::npos;) {
-    rest.remove_prefix(start + fence.size());
-    const std::string_view example = rest.substr(0, rest.find("```"));
+  const auto examples = builtin::code_blocks("docs/sxop.md", "sxop");
+  ASSERT_FALSE(examples.empty());
+  for (const std::string_view example : examples) {
     const Result<Render> render = render_str(example, 44100);
     ASSERT_TRUE(render) << render.error() << " in\n" << example;
     float peak = 0.0f;

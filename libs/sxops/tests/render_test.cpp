@@ -94,7 +94,7 @@ TEST(NoteCache, RemakesOnlyWhatAnEditTouches) {
   const auto notes_made = [&](std::string_view inner, std::string_view faders,
                               std::vector<bool> silenced = {}) {
     const Bank bank = bank_of(
-        fmt::format("group in\n{}\n}}\ngroup out\nplace in\n}}\nplace out\n{}", inner, faders));
+        optext::format("group in\n{}\n}}\ngroup out\nplace in\n}}\nplace out\n{}", inner, faders));
     const std::uint64_t before = cache.synthesized();
     NoteCache empty;
     EXPECT_EQ(digest(bank.render(1000, silenced, cache, false)),

@@ -12,7 +12,7 @@ std::string quoted(std::u32string_view text) {
   std::string json = "\"";
   for (const char32_t c : text) {
     if (c == '"' || c == '\\') json += '\\';
-    json += c < ' ' ? fmt::format("\\u{:04x}", uint32_t{c}) : optext::encode_utf8(c);
+    json += c < ' ' ? optext::format("\\u{:04x}", uint32_t{c}) : optext::encode_utf8(c);
   }
   return json + '"';
 }
@@ -22,13 +22,13 @@ std::string quoted(char32_t character) { return quoted(std::u32string_view(&char
 std::string settings_members(const sdf::SdfSettings& settings) {
   const optext::Overloaded value_text{
       [&]<class Enum>(const sdf::ChoiceField<Enum>& field) {
-        return fmt::format("\"{}\"", field.word(settings.*field.value));
+        return optext::format("\"{}\"", field.word(settings.*field.value));
       },
       [&](const sdf::RealField& field) { return optext::number_text(settings.*field.value); },
-      [&](const auto& field) { return fmt::format("{}", settings.*field.value); }};
+      [&](const auto& field) { return optext::format("{}", settings.*field.value); }};
   std::vector<std::string> members;
   sdf::for_each_setting([&](const auto& field) {
-    members.push_back(fmt::format("\"{}\": {}", field.name, value_text(field)));
+    members.push_back(optext::format("\"{}\": {}", field.name, value_text(field)));
   });
   return optext::join(members, ", ");
 }
@@ -36,7 +36,7 @@ std::string settings_members(const sdf::SdfSettings& settings) {
 std::string metrics_members(const Metrics& metrics) {
   std::vector<std::string> members;
   for (const auto& [name, value] : metric_fields) {
-    members.push_back(fmt::format("\"{}\": {}", name, metrics.*value));
+    members.push_back(optext::format("\"{}\": {}", name, metrics.*value));
   }
   return optext::join(members, ", ");
 }
@@ -44,10 +44,10 @@ std::string metrics_members(const Metrics& metrics) {
 std::string glyph_rows(const std::vector<AtlasGlyph>& glyphs) {
   std::vector<std::string> rows;
   for (const AtlasGlyph& g : glyphs) {
-    rows.push_back(fmt::format(R"(    {{ "char": {}, "code": {}, "x": {}, "y": {}, "w": {}, )"
-                               R"("h": {}, "left": {}, "top": {}, "advance": {} }})",
-                               quoted(g.character), uint32_t{g.character}, g.x, g.y, g.w, g.h,
-                               g.left, g.top, g.advance));
+    rows.push_back(optext::format(R"(    {{ "char": {}, "code": {}, "x": {}, "y": {}, "w": {}, )"
+                                  R"("h": {}, "left": {}, "top": {}, "advance": {} }})",
+                                  quoted(g.character), uint32_t{g.character}, g.x, g.y, g.w, g.h,
+                                  g.left, g.top, g.advance));
   }
   return optext::join(rows, ",\n");
 }
@@ -55,7 +55,7 @@ std::string glyph_rows(const std::vector<AtlasGlyph>& glyphs) {
 std::string kerning_rows(const Kerning& kerning) {
   std::vector<std::string> rows;
   for (const auto& [pair, amount] : kerning) {
-    rows.push_back(fmt::format("[{}, {}, {}]", quoted(pair.first), quoted(pair.second), amount));
+    rows.push_back(optext::format("[{}, {}, {}]", quoted(pair.first), quoted(pair.second), amount));
   }
   return optext::join(rows, ", ");
 }
@@ -81,10 +81,10 @@ constexpr std::string_view layout = R"({{
 }  // namespace
 
 std::string atlas_json(const SdfAtlas& atlas, std::string_view image) {
-  return fmt::format(layout, quoted(optext::decode_utf8(image)), atlas.width, atlas.height,
-                     atlas.sixteen ? 16 : 8, atlas.size, atlas.texel,
-                     settings_members(atlas.settings), metrics_members(atlas.metrics),
-                     glyph_rows(atlas.glyphs), kerning_rows(atlas.kerning));
+  return optext::format(layout, quoted(optext::decode_utf8(image)), atlas.width, atlas.height,
+                        atlas.sixteen ? 16 : 8, atlas.size, atlas.texel,
+                        settings_members(atlas.settings), metrics_members(atlas.metrics),
+                        glyph_rows(atlas.glyphs), kerning_rows(atlas.kerning));
 }
 
 }  // namespace txops

@@ -314,7 +314,7 @@ class Compiler {
 
   template <class... Args>
   void report(fmt::format_string<Args...> format, Args&&... args) {
-    errors_.push_back({line_, fmt::format(format, std::forward<Args>(args)...)});
+    errors_.push_back({line_, optext::format(format, std::forward<Args>(args)...)});
   }
 
   void report_out_of_reach() {
@@ -344,7 +344,7 @@ class Compiler {
 
 }  // namespace
 
-std::string Error::text() const { return fmt::format("line {}: {}", line, message); }
+std::string Error::text() const { return optext::format("line {}: {}", line, message); }
 
 Compiled compile(const Document& document, const Resolver& resolver, uint32_t depth) {
   return Compiler(resolver, depth).run(document);

@@ -7,12 +7,12 @@ namespace txops {
 namespace {
 
 std::string box_text(const Rect& box) {
-  return fmt::format("{} {} {} {}", box.x, box.y, box.w, box.h);
+  return optext::format("{} {} {} {}", box.x, box.y, box.w, box.h);
 }
 
 std::string points_text(const std::vector<Point>& points) {
   std::vector<std::string> pairs;
-  for (const Point& point : points) pairs.push_back(fmt::format("{} {}", point.x, point.y));
+  for (const Point& point : points) pairs.push_back(optext::format("{} {}", point.x, point.y));
   return optext::join(pairs, " ");
 }
 
@@ -21,17 +21,20 @@ std::string kern_side_text(const std::u32string& side) {
 }
 
 struct OpWriter {
-  std::string operator()(const op::Version& op) const { return fmt::format("txop {}", op.version); }
+  std::string operator()(const op::Version& op) const {
+    return optext::format("txop {}", op.version);
+  }
 
   std::string operator()(const op::Metrics& op) const {
     std::string text = "metrics";
-    for (const auto& [name, value] : metric_fields) text += fmt::format(" {} {}", name, op.*value);
+    for (const auto& [name, value] : metric_fields)
+      text += optext::format(" {} {}", name, op.*value);
     return text;
   }
 
   std::string operator()(const op::Pen& op) const {
     std::string text = "pen";
-    for (const int32_t width : op.widths) text += fmt::format(" {}", width);
+    for (const int32_t width : op.widths) text += optext::format(" {}", width);
     return text;
   }
 
@@ -39,31 +42,31 @@ struct OpWriter {
 
   std::string operator()(const op::UseGlyph& op) const {
     if (op.dx == 0 && op.dy == 0) return "use " + char_text(op.character);
-    return fmt::format("use {} {} {}", char_text(op.character), op.dx, op.dy);
+    return optext::format("use {} {} {}", char_text(op.character), op.dx, op.dy);
   }
 
   std::string operator()(const op::Part& op) const {
-    return fmt::format("part {} {} {} {{", op.name, op.w, op.h);
+    return optext::format("part {} {} {} {{", op.name, op.w, op.h);
   }
 
   std::string operator()(const op::Glyph& op) const {
-    return fmt::format("glyph {} {}{}", char_text(op.character), op.advance,
-                       op.has_block ? " {" : "");
+    return optext::format("glyph {} {}{}", char_text(op.character), op.advance,
+                          op.has_block ? " {" : "");
   }
 
   std::string operator()(const op::Alias& op) const {
-    return fmt::format("glyph {} = {}", char_text(op.character), char_text(op.target));
+    return optext::format("glyph {} = {}", char_text(op.character), char_text(op.target));
   }
 
   std::string operator()(const op::At& op) const {
-    if (op.advance) return fmt::format("at {} {} {{", op.size, *op.advance);
-    return fmt::format("at {} {{", op.size);
+    if (op.advance) return optext::format("at {} {} {{", op.size, *op.advance);
+    return optext::format("at {} {{", op.size);
   }
 
   std::string operator()(const op::End&) const { return "}"; }
 
   std::string operator()(const op::Line& op) const {
-    return fmt::format("line {} {} {} {}", op.x0, op.y0, op.x1, op.y1);
+    return optext::format("line {} {} {} {}", op.x0, op.y0, op.x1, op.y1);
   }
 
   std::string operator()(const op::Poly& op) const {
@@ -83,17 +86,17 @@ struct OpWriter {
   std::string operator()(const op::Dots& op) const { return "dot " + points_text(op.points); }
 
   std::string operator()(const op::Place& op) const {
-    return fmt::format("place {} {} {}{}{}", op.part, op.x, op.y, op.flipx ? " flipx" : "",
-                       op.flipy ? " flipy" : "");
+    return optext::format("place {} {} {}{}{}", op.part, op.x, op.y, op.flipx ? " flipx" : "",
+                          op.flipy ? " flipy" : "");
   }
 
   std::string operator()(const op::Kern& op) const {
-    return fmt::format("kern {} {} {}", kern_side_text(op.left), kern_side_text(op.right),
-                       op.amount);
+    return optext::format("kern {} {} {}", kern_side_text(op.left), kern_side_text(op.right),
+                          op.amount);
   }
 
   std::string operator()(const op::Thickness& op) const {
-    return fmt::format("thickness {}", op.thickness);
+    return optext::format("thickness {}", op.thickness);
   }
 };
 
@@ -111,7 +114,7 @@ struct FieldLister {
   Fields operator()(op::Pen& op) const {
     Fields list;
     for (int32_t& width : op.widths) {
-      list.push_back({fmt::format("size {}", list.size() + 1), &width});
+      list.push_back({optext::format("size {}", list.size() + 1), &width});
     }
     return list;
   }
@@ -144,8 +147,8 @@ struct FieldLister {
   static Fields of(std::vector<Point>& points) {
     Fields list;
     for (std::size_t i = 0; i < points.size(); ++i) {
-      list.push_back({fmt::format("x{}", i), &points[i].x});
-      list.push_back({fmt::format("y{}", i), &points[i].y});
+      list.push_back({optext::format("x{}", i), &points[i].x});
+      list.push_back({optext::format("y{}", i), &points[i].y});
     }
     return list;
   }
@@ -163,7 +166,7 @@ std::string char_text(char32_t c) {
   const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
   if (control || optext::is_white_space(c) || c == '#' || c == soft_hyphen ||
       c == byte_order_mark) {
-    return fmt::format("U+{:04X}", uint32_t{c});
+    return optext::format("U+{:04X}", uint32_t{c});
   }
   return optext::encode_utf8(c);
 }

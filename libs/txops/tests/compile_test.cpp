@@ -25,7 +25,7 @@ Compiled compile_with(const std::string& text, const std::map<std::string, std::
 std::string use_chain(int count, std::string_view uses) {
   std::string text;
   for (int i = 1; i <= count; ++i) {
-    text += "glyph " + nth(i) + " 1 {\n" + fmt::format(fmt::runtime(uses), nth(i - 1)) + "}\n";
+    text += "glyph " + nth(i) + " 1 {\n" + optext::format(fmt::runtime(uses), nth(i - 1)) + "}\n";
   }
   return text;
 }
@@ -35,8 +35,8 @@ const std::string first_of_chain = "glyph " + nth(0) + " 1 {\ndot 0 0\n}\n";
 std::string place_chain(int count, std::string_view places) {
   std::string text = "part p0 1 1 {\ndot 0 0\n}\n";
   for (int i = 1; i <= count; ++i) {
-    text += fmt::format("part p{} 1 1 {{\n{}}}\n", i,
-                        fmt::format(fmt::runtime(places), fmt::format("p{}", i - 1)));
+    text += optext::format("part p{} 1 1 {{\n{}}}\n", i,
+                           optext::format(fmt::runtime(places), optext::format("p{}", i - 1)));
   }
   return text;
 }

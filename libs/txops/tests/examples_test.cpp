@@ -10,7 +10,7 @@ namespace txops::testing {
 namespace {
 
 std::string_view example_text(std::string_view name) {
-  return builtin::file(fmt::format("examples/{}.txop", name));
+  return builtin::file(optext::format("examples/{}.txop", name));
 }
 
 class BuiltInFont : public ::testing::TestWithParam<std::string> {
@@ -28,7 +28,7 @@ TEST_P(BuiltInFont, DrawsLatin1InsideTheLineWithNoTwoLettersAlike) {
     std::set<std::string> pictures;
     for (char32_t c = '!'; c <= 0xFF; ++c) {
       if ((c > '~' && c <= 0xA0) || c == 0xAD) continue;
-      SCOPED_TRACE(fmt::format("{} at size {}", char_text(c), size));
+      SCOPED_TRACE(optext::format("{} at size {}", char_text(c), size));
       const GlyphBitmap& glyph = sized.glyphs.at(c);
       EXPECT_GT(glyph.width, 0u);
       EXPECT_LE(glyph.top, sized.metrics.baseline);
@@ -64,12 +64,9 @@ TEST(Reference, EveryExampleCompiles) {
     const std::string_view text = example_text(name);
     return optext::Bytes(text.begin(), text.end());
   };
-  constexpr std::string_view fence = "```txop\n";
-  std::string_view rest = builtin::file("docs/txop.md");
-  ASSERT_NE(rest.find(fence), rest.npos);
-  for (std::size_t start; (start = rest.find(fence)) != rest.npos;) {
-    rest.remove_prefix(start + fence.size());
-    const std::string_view text = rest.substr(0, rest.find("```"));
+  const auto examples = builtin::code_blocks("docs/txop.md", "txop");
+  ASSERT_FALSE(examples.empty());
+  for (const std::string_view text : examples) {
     EXPECT_EQ(errors_of(compile(Document::parse(text), built_in)), std::vector<std::string>{})
         << text;
   }

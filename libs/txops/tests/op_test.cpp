@@ -113,7 +113,7 @@ TEST(Op, FieldsAreLabelledAndWriteThrough) {
     Op op = *parse_line(typed).op();
     std::vector<std::string> shown;
     for (const Field& field : fields(op)) {
-      shown.push_back(fmt::format("{}={}", field.label, *field.value));
+      shown.push_back(optext::format("{}={}", field.label, *field.value));
     }
     EXPECT_EQ(optext::join(shown, ","), expected);
   }

@@ -45,7 +45,7 @@ inline std::string repeated(std::string_view text, int count) {
 // "left,top+advance" and the rows, as in "0,2+3 #./.#".
 inline std::string picture(const Font& font, char32_t character, uint32_t size) {
   const GlyphBitmap glyph = font.render_glyph(character, size).value().value();
-  std::string text = fmt::format("{},{}+{}", glyph.left, glyph.top, glyph.advance);
+  std::string text = optext::format("{},{}+{}", glyph.left, glyph.top, glyph.advance);
   for (std::size_t i = 0; i < glyph.bitmap.size(); ++i) {
     if (i % glyph.width == 0) text += i == 0 ? ' ' : '/';
     text += glyph.bitmap[i] == 1 ? '#' : '.';

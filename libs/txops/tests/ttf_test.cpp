@@ -75,8 +75,8 @@ TEST(Ttf, RefusesAGlyphThatOverflowsTheGridOrAField) {
 
   std::string dots, rows;
   for (int i = 0; i < 100; ++i) {
-    dots += fmt::format("dot {} 0\n", 2 * i);
-    rows += fmt::format("use . 0 {}\n", 2 * i);
+    dots += optext::format("dot {} 0\n", 2 * i);
+    rows += optext::format("use . 0 {}\n", 2 * i);
   }
   EXPECT_EQ(refusal(font_of("glyph . 1 {\n" + dots + "}\nglyph X 1 {\n" + rows + "}\n")),
             "glyph X is too large for a TrueType font");
@@ -116,7 +116,7 @@ TEST(Ttf, ASubsetBringsWhatItUsesWithoutMappingIt) {
 TEST(Ttf, BoxesAndTotalsAreExactAtAnyDepth) {
   std::string text = "glyph _ 1\nglyph - 1 {\nuse _\n}\nglyph " + nth(12) + " 1 {\ndot 0 0\n}\n";
   for (int i = 0; i < 12; ++i) {
-    text += fmt::format("glyph {} 1 {{\nuse {} 1 0\nuse - -50 -50\n}}\n", nth(i), nth(i + 1));
+    text += optext::format("glyph {} 1 {{\nuse {} 1 0\nuse - -50 -50\n}}\n", nth(i), nth(i + 1));
   }
   const GlyphSet set = build_glyph_set(font_of(text), face, {}).value();
   const TtfGlyph& top = set.glyphs[set.char_glyphs.at(nth_character(0))];

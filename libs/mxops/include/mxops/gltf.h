@@ -90,7 +90,5 @@ double srgb_to_linear(double encoded);
 std::string json_vector(const Float3& v);
 // A JSON string, with its quotation marks.
 std::string json_string(std::string_view text);
-// The items with commas between them.
-std::string joined(std::span<const std::string> items);
 
 }  // namespace mxops::gltf

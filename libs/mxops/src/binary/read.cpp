@@ -18,7 +18,7 @@ struct Definitions {
   std::size_t count = 0;
 
   std::string name(std::size_t position) const {
-    return position < names.size() ? names[position] : fmt::format("{}{}", letter, position);
+    return position < names.size() ? names[position] : optext::format("{}{}", letter, position);
   }
   std::string define() { return name(count++); }
 };

@@ -256,7 +256,7 @@ class Writer : optext::FirstError {
 optext::Result<void> require_no_problems(const std::vector<LineError>& errors) {
   if (errors.empty()) return {};
   const std::string others =
-      errors.size() > 1 ? fmt::format(", and {} more", errors.size() - 1) : "";
+      errors.size() > 1 ? optext::format(", and {} more", errors.size() - 1) : "";
   return optext::fail("fix the problems first ({}{})", errors.front().text(), others);
 }
 

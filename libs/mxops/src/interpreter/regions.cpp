@@ -32,8 +32,9 @@ std::vector<LineError> missing_regions(const Build& build, const Atlas& atlas) {
   std::vector<LineError> errors;
   for (std::size_t i = 0; i < std::min(found.size(), build.region_lines.size()); ++i) {
     if (found[i]) continue;
-    errors.push_back({fmt::format("the texture has no region named \"{}\"", build.region_names[i]),
-                      build.region_lines[i]});
+    errors.push_back(
+        {optext::format("the texture has no region named \"{}\"", build.region_names[i]),
+         build.region_lines[i]});
   }
   return errors;
 }

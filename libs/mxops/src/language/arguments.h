@@ -17,7 +17,7 @@ class Arguments : public optext::Arguments {
   // Fails with the keyword and a colon before the message.
   template <class... Args>
   void refuse(fmt::format_string<Args...> format, Args&&... args) {
-    fail("{}: {}", keyword(), fmt::format(format, std::forward<Args>(args)...));
+    fail("{}: {}", keyword(), optext::format(format, std::forward<Args>(args)...));
   }
 
   std::string_view word();

@@ -1,7 +1,8 @@
-#include <fmt/core.h>
 #include <mxops/glb.h>
+#include <optext/format.h>
 #include <optext/numbers.h>
 #include <optext/saturate.h>
+#include <optext/words.h>
 
 #include <algorithm>
 
@@ -30,13 +31,13 @@ std::vector<Float4> linear_colours(std::vector<Float4> colours) {
 
 std::string push_attributes(gltf::Buffer& buffer, const Triangles& triangles, bool split,
                             bool textured) {
-  std::string text = fmt::format(R"("POSITION":{})", buffer.push_positions(triangles.positions));
-  text += fmt::format(R"(,"NORMAL":{})", buffer.push_floats(triangles.normals));
-  text +=
-      fmt::format(R"(,"COLOR_0":{})",
-                  buffer.push_floats(linear_colours(split ? triangles.tints : triangles.colours)));
-  text += fmt::format(R"(,"_ROUGHNESS_METALLIC":{})", buffer.push_floats(triangles.surface));
-  if (textured) text += fmt::format(R"(,"TEXCOORD_0":{})", buffer.push_floats(triangles.uvs));
+  std::string text = optext::format(R"("POSITION":{})", buffer.push_positions(triangles.positions));
+  text += optext::format(R"(,"NORMAL":{})", buffer.push_floats(triangles.normals));
+  text += optext::format(
+      R"(,"COLOR_0":{})",
+      buffer.push_floats(linear_colours(split ? triangles.tints : triangles.colours)));
+  text += optext::format(R"(,"_ROUGHNESS_METALLIC":{})", buffer.push_floats(triangles.surface));
+  if (textured) text += optext::format(R"(,"TEXCOORD_0":{})", buffer.push_floats(triangles.uvs));
   return text;
 }
 
@@ -48,28 +49,29 @@ struct Surface {
   gltf::IndexLists indices{};
 
   std::string json(bool textured) const {
-    return fmt::format(R"({{"name":{},"pbrMetallicRoughness":{{{}{}}}{}}})",
-                       gltf::json_string(textured ? name + " textured" : name), factors,
-                       textured ? gltf::base_colour_texture : "",
-                       blends ? R"(,"alphaMode":"BLEND")" : "");
+    return optext::format(R"({{"name":{},"pbrMetallicRoughness":{{{}{}}}{}}})",
+                          gltf::json_string(textured ? name + " textured" : name), factors,
+                          textured ? gltf::base_colour_texture : "",
+                          blends ? R"(,"alphaMode":"BLEND")" : "");
   }
 };
 
 Surface vertex_surface(const Triangles& triangles, bool textured) {
   float roughness = 0.0f;
   for (const Float2& surface : triangles.surface) roughness += surface[0];
-  return {"vertex surface",
-          fmt::format(R"("baseColorFactor":[1,1,1,1],"metallicFactor":0,"roughnessFactor":{:.4f})",
-                      roughness / static_cast<float>(triangles.vertex_count())),
-          std::ranges::any_of(triangles.colours, [](const Float4& c) { return c[3] < 1.0f; }),
-          gltf::split_by_texture(triangles, textured)};
+  return {
+      "vertex surface",
+      optext::format(R"("baseColorFactor":[1,1,1,1],"metallicFactor":0,"roughnessFactor":{:.4f})",
+                     roughness / static_cast<float>(triangles.vertex_count())),
+      std::ranges::any_of(triangles.colours, [](const Float4& c) { return c[3] < 1.0f; }),
+      gltf::split_by_texture(triangles, textured)};
 }
 
 Surface surface_of(const Material& material) {
   const auto [red, green, blue, alpha] = material.colour;
   return {
       material.name,
-      fmt::format(
+      optext::format(
           R"("baseColorFactor":[{:.6f},{:.6f},{:.6f},{:.6f}],"metallicFactor":{},"roughnessFactor":{})",
           linear_byte(red), linear_byte(green), linear_byte(blue), alpha / 255.0,
           optext::number_text(material.metallic), optext::number_text(material.roughness)),
@@ -101,7 +103,7 @@ std::string push_primitives(gltf::Buffer& buffer, std::string_view attributes,
     push(surfaces[i].indices.plain, i);
     push(surfaces[i].indices.textured, surfaces.size() + i);
   }
-  return gltf::joined(primitives);
+  return optext::join(primitives, ",");
 }
 
 // All the plain forms, then all the textured ones.
@@ -111,7 +113,7 @@ std::string materials_json(std::span<const Surface> surfaces, bool textured) {
   if (textured) {
     for (const Surface& surface : surfaces) materials.push_back(surface.json(true));
   }
-  return gltf::joined(materials);
+  return optext::join(materials, ",");
 }
 
 }  // namespace
@@ -121,7 +123,7 @@ std::vector<std::uint8_t> write(const Build& build, bool split,
   const Triangles triangles = texture ? build.triangles_in(texture->atlas) : build.triangles();
   gltf::Buffer buffer;
   if (triangles.indices.empty()) {
-    return buffer.file(fmt::format(R"({}"scenes":[{{"nodes":[]}}]}})", start),
+    return buffer.file(optext::format(R"({}"scenes":[{{"nodes":[]}}]}})", start),
                        gltf::EmptyBuffer::left_out);
   }
 
@@ -131,11 +133,11 @@ std::vector<std::uint8_t> write(const Build& build, bool split,
   const std::string attributes = push_attributes(buffer, triangles, split, textured);
   const std::string primitives = push_primitives(buffer, attributes, surfaces);
   const std::string image = textured ? ',' + buffer.push_image(texture->png) : "";
-  return buffer.file(
-      fmt::format(R"({}"scenes":[{{"nodes":[0]}}],"nodes":[{{"mesh":0}}],)"
-                  R"("meshes":[{{"primitives":[{}]}}],{},"materials":[{}]{}}})",
-                  start, primitives, buffer.members(), materials_json(surfaces, textured), image),
-      gltf::EmptyBuffer::left_out);
+  return buffer.file(optext::format(R"({}"scenes":[{{"nodes":[0]}}],"nodes":[{{"mesh":0}}],)"
+                                    R"("meshes":[{{"primitives":[{}]}}],{},"materials":[{}]{}}})",
+                                    start, primitives, buffer.members(),
+                                    materials_json(surfaces, textured), image),
+                     gltf::EmptyBuffer::left_out);
 }
 
 }  // namespace mxops::glb

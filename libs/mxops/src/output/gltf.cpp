@@ -1,7 +1,8 @@
-#include <fmt/format.h>
 #include <mxops/gltf.h>
 #include <optext/bytes.h>
+#include <optext/format.h>
 #include <optext/numbers.h>
+#include <optext/words.h>
 
 #include <bit>
 #include <limits>
@@ -33,9 +34,9 @@ void push_chunk(optext::Bytes& out, std::string_view type, optext::ByteView data
 
 std::size_t Buffer::push_buffer_view(std::span<const std::uint8_t> bytes, Target target) {
   const std::string target_member =
-      target == Target::none ? "" : fmt::format(R"(,"target":{})", static_cast<int>(target));
-  views_.push_back(fmt::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{}{}}})", bytes_.size(),
-                               bytes.size(), target_member));
+      target == Target::none ? "" : optext::format(R"(,"target":{})", static_cast<int>(target));
+  views_.push_back(optext::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{}{}}})",
+                                  bytes_.size(), bytes.size(), target_member));
   optext::push_bytes(bytes_, bytes);
   bytes_.resize(padded(bytes_.size()));
   return views_.size() - 1;
@@ -47,8 +48,8 @@ std::size_t Buffer::push_accessor(std::span<const T> values, Target target, Comp
   const std::size_t view = push_buffer_view(
       {reinterpret_cast<const std::uint8_t*>(values.data()), values.size_bytes()}, target);
   accessors_.push_back(
-      fmt::format(R"({{"bufferView":{},"componentType":{},"count":{},"type":"{}"{}}})", view,
-                  static_cast<int>(component), values.size(), type, more_members));
+      optext::format(R"({{"bufferView":{},"componentType":{},"count":{},"type":"{}"{}}})", view,
+                     static_cast<int>(component), values.size(), type, more_members));
   return accessors_.size() - 1;
 }
 
@@ -58,7 +59,7 @@ std::size_t Buffer::push_positions(std::span<const Float3> positions) {
       bounds_of(positions).value_or(Bounds{{most, most, most}, {-most, -most, -most}});
   return push_accessor(
       positions, Target::vertices, Component::f32, "VEC3",
-      fmt::format(R"(,"min":{},"max":{})", json_vector(bounds.min), json_vector(bounds.max)));
+      optext::format(R"(,"min":{},"max":{})", json_vector(bounds.min), json_vector(bounds.max)));
 }
 
 std::size_t Buffer::push_floats(std::span<const Float2> values) {
@@ -95,7 +96,7 @@ std::size_t Buffer::push_matrices(std::span<const Matrix4> matrices) {
 
 // The sampler takes the nearest texel and clamps at the edges.
 std::string Buffer::push_image(std::span<const std::uint8_t> png) {
-  return fmt::format(
+  return optext::format(
       R"("images":[{{"bufferView":{},"mimeType":"image/png"}}],)"
       R"("samplers":[{{"magFilter":9728,"minFilter":9728,"wrapS":33071,"wrapT":33071}}],)"
       R"("textures":[{{"source":0,"sampler":0}}])",
@@ -103,8 +104,8 @@ std::string Buffer::push_image(std::span<const std::uint8_t> png) {
 }
 
 std::string Buffer::members() const {
-  return fmt::format(R"("accessors":[{}],"bufferViews":[{}],"buffers":[{{"byteLength":{}}}])",
-                     joined(accessors_), joined(views_), bytes_.size());
+  return optext::format(R"("accessors":[{}],"bufferViews":[{}],"buffers":[{{"byteLength":{}}}])",
+                        optext::join(accessors_, ","), optext::join(views_, ","), bytes_.size());
 }
 
 std::vector<std::uint8_t> Buffer::file(std::string_view json, EmptyBuffer empty) const {
@@ -134,8 +135,8 @@ IndexLists split_by_texture(const Triangles& triangles, bool model_is_textured) 
 }
 
 std::string primitive(std::string_view attributes, std::size_t indices, std::size_t material) {
-  return fmt::format(R"({{"attributes":{{{}}},"indices":{},"material":{}}})", attributes, indices,
-                     material);
+  return optext::format(R"({{"attributes":{{{}}},"indices":{},"material":{}}})", attributes,
+                        indices, material);
 }
 
 double srgb_to_linear(double encoded) {
@@ -144,24 +145,20 @@ double srgb_to_linear(double encoded) {
 
 std::string json_vector(const Float3& v) {
   using optext::number_text;
-  return fmt::format("[{},{},{}]", number_text(v[0]), number_text(v[1]), number_text(v[2]));
+  return optext::format("[{},{},{}]", number_text(v[0]), number_text(v[1]), number_text(v[2]));
 }
 
 std::string json_string(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) {
     if (const auto byte = static_cast<unsigned char>(c); byte < ' ') {
-      quoted += fmt::format("\\u{:04x}", byte);
+      quoted += optext::format("\\u{:04x}", byte);
       continue;
     }
     if (c == '"' || c == '\\') quoted += '\\';
     quoted += c;
   }
   return quoted + '"';
-}
-
-std::string joined(std::span<const std::string> items) {
-  return fmt::format("{}", fmt::join(items, ","));
 }
 
 }  // namespace mxops::gltf

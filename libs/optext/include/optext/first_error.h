@@ -14,7 +14,7 @@ class FirstError {
  public:
   template <class... Args>
   void fail(fmt::format_string<Args...> format, Args&&... args) {
-    if (!error_) error_ = fmt::format(format, std::forward<Args>(args)...);
+    if (!error_) error_ = optext::format(format, std::forward<Args>(args)...);
   }
 
   template <class... Args>

@@ -1,7 +1,7 @@
 // A value or a message: how everything in the project reports a failure.
 #pragma once
 
-#include <fmt/core.h>
+#include <optext/format.h>
 
 #include <string>
 #include <tl/expected.hpp>
@@ -17,7 +17,7 @@ using Failure = tl::unexpected<std::string>;
 
 template <class... Args>
 [[nodiscard]] Failure fail(fmt::format_string<Args...> format, Args&&... args) {
-  return Failure(fmt::format(format, std::forward<Args>(args)...));
+  return Failure(optext::format(format, std::forward<Args>(args)...));
 }
 
 }  // namespace optext

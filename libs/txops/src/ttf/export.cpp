@@ -36,13 +36,13 @@ void warn_of_uneven_digits(const Font& font, std::vector<std::string>& warnings)
   for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
     if (const auto advance = font.advance(digit)) {
       advances.insert(*advance);
-      digits.push_back(fmt::format("{}:{}", optext::encode_utf8(digit), *advance));
+      digits.push_back(optext::format("{}:{}", optext::encode_utf8(digit), *advance));
     }
   }
   if (advances.size() <= 1) return;
   warnings.push_back(
-      fmt::format("the digits are not tabular (char:advance {}): numbers that change will move",
-                  optext::join(digits, " ")));
+      optext::format("the digits are not tabular (char:advance {}): numbers that change will move",
+                     optext::join(digits, " ")));
 }
 
 void warn_of_clipped_ink(const Font& font, const GlyphSet& set, const Face& face,
@@ -54,7 +54,7 @@ void warn_of_clipped_ink(const Font& font, const GlyphSet& set, const Face& face
     if (ink.max_y > face.ascent() || ink.min_y < -face.descent()) clipped.push_back(character);
   }
   if (clipped.empty()) return;
-  warnings.push_back(fmt::format(
+  warnings.push_back(optext::format(
       "ink above the line's ascent or below its descent, which Windows (GDI) would clip: {}",
       optext::encode_utf8(clipped)));
 }

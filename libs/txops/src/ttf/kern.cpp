@@ -16,7 +16,7 @@ struct KernEntry {
   char32_t left, right;
 
   std::string text() const {
-    return fmt::format("{}{} {}", optext::encode_utf8(left), optext::encode_utf8(right), amount);
+    return optext::format("{}{} {}", optext::encode_utf8(left), optext::encode_utf8(right), amount);
   }
 };
 
@@ -36,8 +36,8 @@ Entries entries_by_glyph(const Font& font, const GlyphIds& ids,
     KernEntry& kept = entries.try_emplace({ids.at(left), ids.at(right)}, entry).first->second;
     if (kept.amount == entry.amount) continue;
     if (entry.direct && !kept.direct) std::swap(kept, entry);
-    warnings.push_back(fmt::format("kern {} and {} share glyphs in the TTF: it kerns both by {}",
-                                   kept.text(), entry.text(), kept.amount));
+    warnings.push_back(optext::format("kern {} and {} share glyphs in the TTF: it kerns both by {}",
+                                      kept.text(), entry.text(), kept.amount));
   }
   return entries;
 }
@@ -51,8 +51,9 @@ std::vector<KernPair> kern_pair_collector(const Font& font, const GlyphIds& glyp
     if (entry.amount != 0) pairs.push_back({glyphs.first, glyphs.second, face.units(entry.amount)});
   }
   if (pairs.size() > max_kern_pairs) {
-    warnings.push_back(fmt::format("{} kerning pairs: a kern table holds {}, the rest are left out",
-                                   pairs.size(), max_kern_pairs));
+    warnings.push_back(
+        optext::format("{} kerning pairs: a kern table holds {}, the rest are left out",
+                       pairs.size(), max_kern_pairs));
     pairs.resize(max_kern_pairs);
   }
   return pairs;

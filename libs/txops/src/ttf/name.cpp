@@ -42,14 +42,15 @@ std::vector<NameRecord> name_records(std::string_view family, std::string_view n
   std::vector<NameRecord> records{
       {NameId::Family, std::string(family)},
       {NameId::Subfamily, "Regular"},
-      {NameId::Unique, fmt::format("{} Regular {}", family, version)},
+      {NameId::Unique, optext::format("{} Regular {}", family, version)},
       {NameId::Full, std::string(family)},
-      {NameId::Version, fmt::format("Version {}", version)},
+      {NameId::Version, optext::format("Version {}", version)},
       {NameId::PostScript, postscript_base(family) + "-Regular"},
       {NameId::Description,
-       fmt::format("Drawn as strokes on a pixel grid (TXOP) and exported as outlines by Quorvane, "
-                   "with a pen {} cells across.",
-                   optext::number_text(pen))},
+       optext::format(
+           "Drawn as strokes on a pixel grid (TXOP) and exported as outlines by Quorvane, "
+           "with a pen {} cells across.",
+           optext::number_text(pen))},
   };
   if (!notice.empty()) records.insert(records.begin(), {NameId::Notice, std::string(notice)});
   return records;
