@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "commands/command_table.h"
+#include "host/out_of_memory.h"
 #include "native/files.h"
 #include "shell/files.h"
 #include "shell/upkeep.h"
@@ -98,9 +99,7 @@ void NativeApp::take_events(WindowEvents events) {
     want_frame();
   }
   exposed_ |= events.exposed;
-  if (draws()) {
-    for (ui::Event& event : events.input) toolkit_.push(std::move(event));
-  }
+  for (ui::Event& event : events.input) toolkit_.push(std::move(event));
   if (!events.dropped_paths.empty()) open_paths(app_, host_, events.dropped_paths);
   for (const DialogResult& answer : answers) handle_dialog_result(app_, host_, answer);
   if (events.close_requested) closing_ = confirm_quit(app_, host_);
@@ -130,7 +129,7 @@ bool NativeApp::frame_is_due() const {
 
 void NativeApp::draw_frame() {
   const double start = now();
-  toolkit_.frame(start, window_.size(), [&] { frame_.draw(app_, host_); });
+  toolkit_.frame(start, window_.size(), [&] { draw_editor(); });
   ++frames_;
   window_.set_cursor(toolkit_.cursor());
   frame_wanted_at_.reset();
@@ -145,6 +144,13 @@ void NativeApp::draw_frame() {
   exposed_ = false;
   presented_at_ = now();
   if (!backlog) rest_until_ = std::max(start + frame_period, presented_at_ + least_rest);
+}
+
+// The widgets' scopes unwind cleanly, so a panel that runs out of memory costs only the rest of its
+// frame, and the user can still save.
+void NativeApp::draw_editor() {
+  const Result<void> drawn = catch_out_of_memory([&] { frame_.draw(app_, host_); });
+  if (!std::exchange(frame_failed_, !drawn)) app_.console_log.report(drawn);
 }
 
 void NativeApp::step_batch() {

@@ -32,6 +32,7 @@ class NativeApp {
   void serve_commands();
   bool frame_is_due() const;
   void draw_frame();
+  void draw_editor();
   void step_batch();
   bool screenshot_is_due() const;
   Result<void> write_screenshot();
@@ -53,6 +54,7 @@ class NativeApp {
   double presented_at_ = 0;
   double rest_until_ = 0;  // No frame before this, unless input is piling up.
   bool exposed_ = false;
+  bool frame_failed_ = false;
   int frames_ = 0;
 
   std::optional<BatchRun> batch_;

@@ -33,7 +33,7 @@ constexpr ToolButton tool_buttons[] = {
 };
 
 void tool_row(PixelTools& tools) {
-  const ui::Row row(ui::Wrap::yes, {0, 4});
+  const ui::Row row(ui::Wrap::no, {0, 0});
   for (const ToolButton& button : tool_buttons) {
     const std::string tooltip = fmt::format("{} ({})", button.hint, button.key);
     if (ui::selectable(button.label, tools.tool == button.tool, {.tooltip = tooltip})) {
