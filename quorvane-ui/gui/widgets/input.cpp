@@ -17,6 +17,8 @@ bool take_shortcut(Shortcut shortcut) {
   return true;
 }
 
+std::vector<Key> pressed_keys() { return context().key_presses; }
+
 bool key_down(Key key) { return context().keys_down[static_cast<std::size_t>(key)]; }
 
 Modifiers modifiers() {
@@ -29,6 +31,8 @@ bool wants_keyboard() {
 }
 
 bool button_down(Button button) { return ImGui::IsMouseDown(static_cast<int>(button)); }
+
+bool button_pressed(Button button) { return ImGui::IsMouseClicked(static_cast<int>(button)); }
 
 std::optional<Vec2> pointer_position() {
   if (!ImGui::IsMousePosValid()) return std::nullopt;

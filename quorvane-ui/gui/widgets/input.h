@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "gui/widgets/geometry.h"
 
@@ -54,6 +55,9 @@ bool key_pressed(Key key);
 bool take_shortcut(Shortcut shortcut);
 inline bool take_key(Key key) { return take_shortcut({key}); }
 
+// The presses that nobody has taken yet, in the order they came.
+std::vector<Key> pressed_keys();
+
 bool key_down(Key key);
 Modifiers modifiers();
 
@@ -63,6 +67,8 @@ bool wants_keyboard();
 enum class Button : std::uint8_t { primary, secondary, middle };
 
 bool button_down(Button button);
+// Whether it went down in this frame, over anything.
+bool button_pressed(Button button);
 std::optional<Vec2> pointer_position();
 
 // True while any button is down. A run of changes made meanwhile is one drag.

@@ -51,6 +51,12 @@ Edit type_value(ImGuiID id, double& value, const NumberOptions& options, float w
   const TextEdit typed = text_field(
       name, ui.typed_text,
       {.width = width, .style = style::body, .take_focus = starting, .select_all = true});
+  // The first click of a double click has already opened this field.
+  if (options.resets && ImGui::IsMouseDoubleClicked(0) && ImGui::IsItemHovered()) {
+    ui.typed_number = 0;
+    ImGui::ClearActiveID();
+    return {.double_clicked = true};
+  }
   if (typed.focused) return {};
   ui.typed_number = 0;
   if (!typed.lost_focus || cancelled || ui.typed_text == ui.typed_original) return {};
@@ -128,7 +134,7 @@ Edit drag_value(std::string_view id, double& value, const NumberOptions& options
                                text_size(face()).x + theme::control_padding);
   if (ui.typed_number == identity) return type_value(identity, value, options, width);
 
-  const Area area = interact(identity, allocate({width, theme::control_height}));
+  const Area area = interact(identity, allocate({width, options.height}));
   const Edit edit{.changed = follow_drag(area, value, options), .held = area.button.has_value()};
   if (area.clicked()) {
     ui.typed_number = identity;
@@ -175,6 +181,10 @@ Edit slider(std::string_view id, double& value, const SliderOptions& options) {
   return edit;
 }
 
+Colour from_linear(const std::array<float, 3>& colour) {
+  return to_bytes({to_display(colour[0]), to_display(colour[1]), to_display(colour[2]), 1});
+}
+
 Edit colour_edit(std::string_view id, Colour& colour, std::string_view hover_text) {
   const Edit edit = pick_colour(id, colour, true, hover_text);
   if (edit) colour = to_bytes(context().picker);
@@ -183,9 +193,7 @@ Edit colour_edit(std::string_view id, Colour& colour, std::string_view hover_tex
 
 Edit linear_colour_edit(std::string_view id, std::array<float, 3>& colour,
                         std::string_view hover_text) {
-  std::array<float, 4> shown{0, 0, 0, 1};
-  std::ranges::transform(colour, shown.begin(), to_display);
-  const Edit edit = pick_colour(id, to_bytes(shown), false, hover_text);
+  const Edit edit = pick_colour(id, from_linear(colour), false, hover_text);
   if (edit) std::ranges::transform(std::span(context().picker).first(3), colour.begin(), to_linear);
   return edit;
 }

@@ -36,6 +36,9 @@ struct NumberOptions {
   std::string_view suffix;
   std::string_view tooltip;
   float width = 0;  // 0 is the usual width, or more where the text needs it.
+  float height = theme::control_height;
+  // A double click is reported, for the caller to reset the value, and does not start typing.
+  bool resets = false;
 };
 
 // Dragged sideways, or clicked and typed into. A drag keeps its own unrounded total, so that a slow
@@ -86,6 +89,9 @@ template <Number T>
 Edit slider(std::string_view id, T& value, const SliderOptions& options = {}) {
   return detail::edit_number<T, SliderOptions>(slider, id, value, options);
 }
+
+// Linear light, each channel from 0 to 1, as an opaque colour to draw with.
+Colour from_linear(const std::array<float, 3>& colour);
 
 // A button that opens a picker with alpha. A channel that the user leaves alone keeps its byte.
 Edit colour_edit(std::string_view id, Colour& colour, std::string_view tooltip = {});

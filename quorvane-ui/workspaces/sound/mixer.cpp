@@ -1,6 +1,7 @@
 #include "workspaces/sound/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace quorvane {
@@ -46,6 +47,17 @@ std::vector<bool> silenced_flags(const MixerState& mixer, const sxops::Bank& ban
 }
 
 sxops::Strip strip_of(const sxops::Group& group) { return group.fader.value_or(sxops::Fader{}); }
+
+sxops::Strip rounded_strip(const sxops::Strip& strip) {
+  // Adding zero turns -0 into 0.
+  const auto round = [](float value, float steps) { return std::round(value * steps) / steps + 0.0f; };
+  return {.db = strip.db <= lowest_strip_db ? sxops::Strip::off : round(strip.db, 10),
+          .pan = round(strip.pan, 100),
+          .reverb = round(strip.reverb, 1000),
+          .echo = round(strip.echo, 1000),
+          .chorus = round(strip.chorus, 1000),
+          .pitch = round(strip.pitch, 100)};
+}
 
 std::string level_text(const sxops::Strip& strip) {
   return strip.is_off() ? "off" : fmt::format("{:+.1f} dB", strip.db);

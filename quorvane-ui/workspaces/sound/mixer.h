@@ -33,6 +33,13 @@ std::vector<bool> silenced_flags(const MixerState& mixer, const sxops::Bank& ban
 // The settings of a group's `fader` line, or those of none.
 sxops::Strip strip_of(const sxops::Group& group);
 
+// The ends of a strip's level slider. The bottom, and any level below it, stands for off.
+inline constexpr float lowest_strip_db = -40.0f;
+inline constexpr float highest_strip_db = 12.0f;
+
+// The settings as a strip shows and writes them: rounded, and off at the bottom of the slider.
+sxops::Strip rounded_strip(const sxops::Strip& strip);
+
 // "+0.0 dB", or "off".
 std::string level_text(const sxops::Strip& strip);
 
