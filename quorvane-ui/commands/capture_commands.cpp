@@ -41,7 +41,7 @@ Result<Capture> capture_showing(App& app, [[maybe_unused]] Host& host,
     case WorkspaceKind::Pixels: break;
     case WorkspaceKind::Mesh: break;
     case WorkspaceKind::Creature: break;
-    case WorkspaceKind::Sound: break;
+    case WorkspaceKind::Sound: return capture_sound(app.sound, options);
     case WorkspaceKind::Text: break;
   }
   return fail("there is nothing to capture");

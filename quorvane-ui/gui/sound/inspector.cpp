@@ -18,14 +18,18 @@ double drag_speed(float value) { return std::abs(value) < 100 ? 0.005 : 1.0; }
 bool op_fields(sxops::Op& edited) {
   ui::FieldGrid fields("fields");
   if (auto* osc = edited.get_if<op::Osc>()) fields.choice("wave", sxops::wave_words, osc->wave);
-  if (auto* noise = edited.get_if<op::Noise>()) fields.choice("colour", sxops::noise_words, noise->kind);
-  if (auto* filter = edited.get_if<op::Filter>()) fields.choice("kind", sxops::filter_words, filter->kind);
+  if (auto* noise = edited.get_if<op::Noise>())
+    fields.choice("colour", sxops::noise_words, noise->kind);
+  if (auto* filter = edited.get_if<op::Filter>())
+    fields.choice("kind", sxops::filter_words, filter->kind);
   for (const sxops::DecimalField& field : edited.decimal_fields()) {
     fields.number(field.label, *field.value, {.speed = drag_speed(*field.value)});
   }
   for (const sxops::WholeField& field : edited.whole_fields()) {
     fields.number(field.label, *field.value,
-                  {.speed = 0.1, .min = static_cast<double>(field.lowest), .max = static_cast<double>(field.highest)});
+                  {.speed = 0.1,
+                   .min = static_cast<double>(field.lowest),
+                   .max = static_cast<double>(field.highest)});
   }
   return fields.edit().changed;
 }
@@ -35,8 +39,10 @@ void placement_note(const SoundDocument& document, const std::string& name) {
     const auto* place = line.op_as<op::Place>();
     return place && !line.off && place->name == name;
   });
-  ui::label(fmt::format("Placed {} time{}; patterns play it as an instrument. Its lines make the sound, heard alone.",
-                        count, count == 1 ? "" : "s"), ui::style::weak);
+  ui::label(fmt::format("Placed {} time{}; patterns play it as an instrument. Its lines make the "
+                        "sound, heard alone.",
+                        count, count == 1 ? "" : "s"),
+            ui::style::weak);
 }
 
 // A button that selects the first `Block` line with that name, if there is one.
@@ -60,8 +66,10 @@ void selected_op(SoundDocument& document) {
     document.set_line_op(*index, edited, Gesture{"fields", *index});
   }
   if (const auto* group = edited.get_if<op::Group>()) placement_note(document, group->name);
-  if (const auto* place = edited.get_if<op::Place>()) jump_button<op::Group>(document, "sound", place->name);
-  if (const auto* play = edited.get_if<op::Play>()) jump_button<op::Pattern>(document, "pattern", play->name);
+  if (const auto* place = edited.get_if<op::Place>())
+    jump_button<op::Group>(document, "sound", place->name);
+  if (const auto* play = edited.get_if<op::Play>())
+    jump_button<op::Pattern>(document, "pattern", play->name);
 }
 
 void block_lists(SoundDocument& document, Host& host) {
@@ -82,7 +90,9 @@ void block_lists(SoundDocument& document, Host& host) {
   }
   if (!bank.patterns.empty()) ui::section_heading("Patterns");
   for (const sxops::Pattern& pattern : bank.patterns) {
-    entry(fmt::format("{}  ·  {} rows  ·  {} channels", pattern.name, pattern.row_count, pattern.channels), pattern.line);
+    entry(fmt::format("{}  ·  {} rows  ·  {} channels", pattern.name, pattern.row_count,
+                      pattern.channels),
+          pattern.line);
   }
 }
 

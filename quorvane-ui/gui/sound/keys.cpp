@@ -32,7 +32,8 @@ constexpr std::array<MoveKey, 9> move_keys = {{
 
 void toggle_playback(SoundWorkspace& sound, Host& host, ConsoleLog& log) {
   if (is_playing(sound.view, host)) return stop_playing(sound.view, host);
-  if (const auto played = play_view(sound, host, 0); !played) log.push(LogLevel::Hint, played.error());
+  if (const auto played = play_view(sound, host, 0); !played)
+    log.push(LogLevel::Hint, played.error());
 }
 
 // False when the key means nothing to the tracker.

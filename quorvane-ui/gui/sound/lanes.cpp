@@ -31,9 +31,11 @@ void paint_levels(const Lane& lane, const TimeAxis& axis, const ui::Rect& row, u
 }
 
 void paint_name(const Lane& lane, const TimeAxis& axis, const ui::Rect& row, ui::Colour colour) {
-  const bool sounds = axis.play_head && axis.render.meter_level(lane.group, *axis.play_head) > sounding_level;
-  const ui::TextStyle style = ui::style::monospace.sized(std::clamp(std::floor(row.height() - 5), 8.0f, 12.0f))
-                                  .in(sounds ? sounding_name_colour : colour);
+  const bool sounds =
+      axis.play_head && axis.render.meter_level(lane.group, *axis.play_head) > sounding_level;
+  const ui::TextStyle style =
+      ui::style::monospace.sized(std::clamp(std::floor(row.height() - 5), 8.0f, 12.0f))
+          .in(sounds ? sounding_name_colour : colour);
   const ui::Vec2 size = ui::text_size(lane.name, style);
   const ui::Rect text = ui::Rect::at({row.left + name_margin, row.centre().y - size.y / 2}, size);
   paint::fill(text.shrunk(-2).intersection(row), sounds ? colour : silent_chip_colour, 2);
@@ -45,7 +47,8 @@ void paint_name(const Lane& lane, const TimeAxis& axis, const ui::Rect& row, ui:
 std::vector<Lane> lanes_of(const sxops::Bank& bank, const SoundRender& render) {
   std::vector<Lane> lanes;
   if (render.lanes.empty()) return lanes;
-  for (const std::size_t group : bank.mixed_sounds()) lanes.push_back({group, bank.groups[group].name});
+  for (const std::size_t group : bank.mixed_sounds())
+    lanes.push_back({group, bank.groups[group].name});
   return lanes;
 }
 
@@ -58,7 +61,8 @@ float lanes_height(const std::vector<Lane>& lanes, float room) {
 float name_column_width(const std::vector<Lane>& lanes) {
   if (lanes.empty()) return 12;
   float widest = 0;
-  for (const Lane& lane : lanes) widest = std::max(widest, ui::text_size(lane.name, ui::style::monospace).x);
+  for (const Lane& lane : lanes)
+    widest = std::max(widest, ui::text_size(lane.name, ui::style::monospace).x);
   return std::clamp(std::ceil(widest) + 20, 48.0f, 180.0f);
 }
 
@@ -70,7 +74,8 @@ void paint_lanes(const std::vector<Lane>& lanes, const TimeAxis& axis, const ui:
 
   const float height = std::min(inner.height() / static_cast<float>(lanes.size()), tallest_lane);
   const auto row = [&](std::size_t i) {
-    return ui::Rect::at({inner.left, inner.top + height * static_cast<float>(i)}, {inner.width(), height});
+    return ui::Rect::at({inner.left, inner.top + height * static_cast<float>(i)},
+                        {inner.width(), height});
   };
   for (std::size_t i = 1; i < lanes.size(); i += 2) paint::fill(row(i), stripe_colour);
   axis.paint_loop_band(inner.top, inner.bottom);

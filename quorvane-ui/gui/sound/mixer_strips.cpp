@@ -63,7 +63,8 @@ bool changed_or_reset(const ui::Edit& edit, float& value) {
   return edit.changed || edit.double_clicked;
 }
 
-bool field_row(const ui::Rect& row, std::string_view label, float& value, ui::NumberOptions options) {
+bool field_row(const ui::Rect& row, std::string_view label, float& value,
+               ui::NumberOptions options) {
   row_label(row, label, style::weak);
   options.width = field_width;
   options.height = row.height();
@@ -80,9 +81,13 @@ void name_row(SoundWorkspace& sound, const sxops::Group& group, const ui::Rect& 
 
 void mute_solo_row(MixerState& mixer, const std::string& name, const ui::Rect& row) {
   const float width = (row.width() - frame_margin) / 2;
-  const auto toggle = [&](float left, std::string_view text, SoundNames& names, std::string_view tooltip) {
+  const auto toggle = [&](float left, std::string_view text, SoundNames& names,
+                          std::string_view tooltip) {
     const ui::Placed placed({left, row.top, left + width, row.bottom});
-    if (ui::button(text, {.tooltip = tooltip, .selected = names.contains(name), .small = true, .width = width})) {
+    if (ui::button(text, {.tooltip = tooltip,
+                          .selected = names.contains(name),
+                          .small = true,
+                          .width = width})) {
       toggle_name(names, name);
     }
   };
@@ -125,8 +130,12 @@ std::optional<sxops::Op> mixer_strip(SoundWorkspace& sound, const sxops::Group& 
   bool changed = false;
   for (const StripField& field : strip_fields) {
     changed |= field_row(next_row(rest), field.label, strip.*field.value,
-                         {.speed = field.speed, .min = field.lowest, .max = field.highest,
-                          .decimals = 2, .tooltip = field.tooltip, .resets = field.resets});
+                         {.speed = field.speed,
+                          .min = field.lowest,
+                          .max = field.highest,
+                          .decimals = 2,
+                          .tooltip = field.tooltip,
+                          .resets = field.resets});
   }
   changed |= level_slider(strip.db, next_row(rest, fader_length));
   paint_meter(ui::last_rect(), meter_level, colour);
@@ -159,7 +168,8 @@ std::optional<sxops::Op> shared_effects_strip(const sxops::Bank& bank, ui::Rect 
 
 // Outlines a strip at the left of `rest`, and gives its inside.
 ui::Rect next_frame(ui::Rect& rest, float width) {
-  const ui::Rect frame{rest.left, rest.top, std::round(rest.left + width + 2 * frame_margin), rest.bottom};
+  const ui::Rect frame{rest.left, rest.top, std::round(rest.left + width + 2 * frame_margin),
+                       rest.bottom};
   rest.left = frame.right + frame_gap;
   paint::outline(frame, ui::theme::outline, 1, 2);
   return frame.shrunk(frame_margin);
@@ -169,20 +179,24 @@ std::optional<sxops::Op> strip_row(SoundWorkspace& sound, const ShownSound& show
                                    const std::vector<std::size_t>& mixed, float area_height) {
   const sxops::Bank& bank = sound.document.result();
   const float fader_length = std::max(area_height - room_beside_fader, shortest_fader);
-  const float width = static_cast<float>(mixed.size()) * (strip_width + 2 * frame_margin + frame_gap) +
-                      effects_width + 2 * frame_margin;
+  const float width =
+      static_cast<float>(mixed.size()) * (strip_width + 2 * frame_margin + frame_gap) +
+      effects_width + 2 * frame_margin;
   const float indent = std::max(std::floor((ui::available_width() - width) / 2), 0.0f);
-  ui::Rect rest = ui::allocate({indent + width, height_beside_fader + fader_length + 2 * frame_margin});
+  ui::Rect rest =
+      ui::allocate({indent + width, height_beside_fader + fader_length + 2 * frame_margin});
   rest.left += indent;
 
   std::optional<sxops::Op> written;
   for (std::size_t i = 0; i < mixed.size(); ++i) {
     const float level = shown.play_head ? shown.render->meter_level(mixed[i], *shown.play_head) : 0;
-    if (auto op = mixer_strip(sound, bank.groups[mixed[i]], strip_colour(i), level, next_frame(rest, strip_width))) {
+    if (auto op = mixer_strip(sound, bank.groups[mixed[i]], strip_colour(i), level,
+                              next_frame(rest, strip_width))) {
       written = std::move(op);
     }
   }
-  if (auto op = shared_effects_strip(bank, next_frame(rest, effects_width))) written = std::move(op);
+  if (auto op = shared_effects_strip(bank, next_frame(rest, effects_width)))
+    written = std::move(op);
   return written;
 }
 
@@ -192,8 +206,10 @@ void mixer_strips(SoundWorkspace& sound, const ShownSound& shown, const ui::Rect
   const std::vector<std::size_t> mixed = sound.document.result().mixed_sounds();
   const ui::Placed placed(area);
   if (mixed.empty()) {
-    ui::label("No sound is played by the song yet: the mixer has a strip for each sound a pattern "
-              "plays or the top level places.", style::weak);
+    ui::label(
+        "No sound is played by the song yet: the mixer has a strip for each sound a pattern "
+        "plays or the top level places.",
+        style::weak);
     return;
   }
   const ui::ScrollArea scroll("strips", {.horizontal = true});

@@ -6,7 +6,8 @@
 
 namespace quorvane {
 
-// The strips show the whole document's mix wherever the program pointer stands, since they write it.
+// The strips show the whole document's mix wherever the program pointer stands, since they write
+// it.
 void mixer_strips(SoundWorkspace& sound, const ShownSound& shown, const ui::Rect& area);
 
 }  // namespace quorvane

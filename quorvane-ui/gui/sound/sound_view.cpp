@@ -26,28 +26,38 @@ constexpr ui::Colour overview_track_colour = ui::rgb(0x3e3e3e);
 void paint_waiting(const SoundWorkspace& sound, const ui::Rect& area) {
   const ui::TextStyle style = ui::style::weak.sized(14);
   if (const auto& failure = sound.renders.view_failure) {
-    paint::text(area.centre(), ui::anchor::centre, failure->message, style.in(theme::warning), area.width());
+    paint::text(area.centre(), ui::anchor::centre, failure->message, style.in(theme::warning),
+                area.width());
     return;
   }
   paint::spinner(area.centre() - ui::Vec2{0, 18}, 28, theme::good);
   paint::text(area.centre() + ui::Vec2{0, 16}, ui::anchor::top_centre,
-              fmt::format("Rendering {}…", target_description(selected_block(sound.document))), style);
+              fmt::format("Rendering {}…", target_description(selected_block(sound.document))),
+              style);
 }
 
 void zoom_toolbar(SoundViewState& view, const TimeLine& line, const ui::Rect& waveform) {
-  const ui::Placed placed({waveform.right - 220, waveform.bottom - 24, waveform.right - right_margin, waveform.bottom - 2});
+  const ui::Placed placed({waveform.right - 220, waveform.bottom - 24,
+                           waveform.right - right_margin, waveform.bottom - 2});
   const ui::RightAligned row;
   if (line.is_zoomed()) {
-    ui::label(clock_text(line.start / line.rate) + " – " + clock_text(line.sample_at(1) / line.rate),
-              ui::style::small.in(theme::weak_text));
+    ui::label(
+        clock_text(line.start / line.rate) + " – " + clock_text(line.sample_at(1) / line.rate),
+        ui::style::small.in(theme::weak_text));
     if (ui::button("Whole", {.tooltip = "Show it all", .small = true})) show_whole_time_line(view);
   }
   constexpr float width = 22;
-  if (ui::button("−", {.tooltip = "Zoom out", .enabled = line.is_zoomed(), .small = true, .width = width})) {
+  if (ui::button(
+          "−",
+          {.tooltip = "Zoom out", .enabled = line.is_zoomed(), .small = true, .width = width})) {
     zoom_time_line(view, line, 0.5, line.sample_at(0.5));
   }
-  if (ui::button("+", {.tooltip = "Zoom in (the mouse wheel over the waveform or the lanes zooms where it points)",
-                       .small = true, .width = width})) {
+  if (ui::button(
+          "+",
+          {.tooltip =
+               "Zoom in (the mouse wheel over the waveform or the lanes zooms where it points)",
+           .small = true,
+           .width = width})) {
     zoom_time_line(view, line, 2, line.sample_at(0.5));
   }
 }
@@ -57,14 +67,18 @@ void overview_strip(SoundViewState& view, const TimeAxis& axis, float top) {
   const ui::Area area = ui::area_at("overview", {axis.left, top + 17, axis.right, top + 28});
   ui::tooltip("The part in view: drag along it to move");
   if (area.clicked() || area.dragged_by(ui::Button::primary)) {
-    scroll_time_line(view, line, axis.fraction_at(area.pointer.x) * line.length - line.sample_at(0.5));
+    scroll_time_line(view, line,
+                     axis.fraction_at(area.pointer.x) * line.length - line.sample_at(0.5));
   }
 
-  const auto x_of = [&](double sample) { return axis.left + static_cast<float>(sample / line.length) * axis.width(); };
+  const auto x_of = [&](double sample) {
+    return axis.left + static_cast<float>(sample / line.length) * axis.width();
+  };
   const ui::Rect track{axis.left, top + 21, axis.right, top + 24};
   const float left = x_of(line.start);
   paint::fill(track, overview_track_colour, 2);
-  paint::fill({left, track.top, std::max(left + 3, x_of(line.sample_at(1))), track.bottom}, theme::accent, 2);
+  paint::fill({left, track.top, std::max(left + 3, x_of(line.sample_at(1))), track.bottom},
+              theme::accent, 2);
 }
 
 // A click plays from there, the wheel zooms about the pointer, and a drag scrolls.
@@ -88,7 +102,8 @@ void upper_part(SoundWorkspace& sound, Host& host, const ShownSound& shown, cons
   const float split = area.bottom - lanes_height(lanes, area.height());
   const ui::Rect waveform{area.left, area.top, area.right, split};
   const ui::Rect lanes_rect{area.left, split, area.right, area.bottom};
-  const TimeAxis axis{render, shown.play_head, advance_time_line(sound.view, render, shown.play_head),
+  const TimeAxis axis{render, shown.play_head,
+                      advance_time_line(sound.view, render, shown.play_head),
                       area.left + name_column_width(lanes), area.right - right_margin};
 
   paint_waveform(sound, axis, waveform);
@@ -101,10 +116,14 @@ void upper_part(SoundWorkspace& sound, Host& host, const ShownSound& shown, cons
   time_area(sound, host, axis, ui::area_at("waveform", waveform));
   if (lanes.empty()) return;
   time_area(sound, host, axis, ui::area_at("lanes", lanes_rect));
-  ui::tooltip("When each sound plays: its level as the song goes. Click: play from there · Wheel: zoom · Drag: scroll");
+  ui::tooltip(
+      "When each sound plays: its level as the song goes. Click: play from there · Wheel: zoom · "
+      "Drag: scroll");
 }
 
-float mixer_height(float room) { return std::min(std::clamp(0.4f * room, 330.0f, 560.0f), 0.6f * room); }
+float mixer_height(float room) {
+  return std::min(std::clamp(0.4f * room, 330.0f, 560.0f), 0.6f * room);
+}
 
 }  // namespace
 
@@ -118,7 +137,8 @@ void sound_view(SoundWorkspace& sound, Host& host, const std::function<void()>& 
   const std::optional<PatternGrid> grid = target.kind == RenderTarget::Kind::Pattern
                                               ? pattern_grid(sound.document.lines(), target.line)
                                               : std::nullopt;
-  const float split = std::round(area.bottom - (grid ? area.height() / 2 : mixer_height(area.height())));
+  const float split =
+      std::round(area.bottom - (grid ? area.height() / 2 : mixer_height(area.height())));
   const ui::Rect lower{area.left, split, area.right, area.bottom};
   upper_part(sound, host, shown, {area.left, area.top, area.right, split});
 

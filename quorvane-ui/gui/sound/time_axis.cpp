@@ -40,7 +40,8 @@ void TimeAxis::paint_loop_band(float top, float bottom) const {
 void TimeAxis::paint_play_head(float top, float bottom) const {
   if (!play_head) return;
   const float x = x_of(static_cast<double>(*play_head));
-  if (x >= left && x <= right) ui::paint::line({x, top}, {x, bottom}, ui::theme::pointer, play_head_width);
+  if (x >= left && x <= right)
+    ui::paint::line({x, top}, {x, bottom}, ui::theme::pointer, play_head_width);
 }
 
 }  // namespace quorvane

@@ -23,7 +23,8 @@ struct ListMenu {
 
 constexpr std::array<ListMenu, 3> list_menus = {{
     {"+ Sound", "Add an oscillator or noise: they add up", sound_sources},
-    {"+ Shape", "Add an envelope, a filter or a shaper: it changes everything above it", sound_shapers},
+    {"+ Shape", "Add an envelope, a filter or a shaper: it changes everything above it",
+     sound_shapers},
     {"+ Effect", "Add an echo or a room: the sound grows by its tail", sound_effects},
 }};
 
@@ -31,7 +32,9 @@ void playback_controls(SoundWorkspace& sound, Host& host) {
   constexpr float width = 64;  // Holds either label, so that nothing moves when it changes.
   const bool playing = is_playing(sound.view, host);
   if (ui::button(playing ? "■ Stop" : "▶ Play",
-                 {.tooltip = "Play what the view shows, or stop (Space)", .selected = playing, .width = width})) {
+                 {.tooltip = "Play what the view shows, or stop (Space)",
+                  .selected = playing,
+                  .width = width})) {
     playing ? stop_playing(sound.view, host) : play_view_or_explain(sound, host, 0);
   }
   ui::checkbox("Loop", sound.view.loop,
@@ -45,28 +48,36 @@ void block_submenu(Pick& pick, std::string_view label, const Blocks& blocks,
   const ui::Menu menu = ui::submenu(label, !blocks.empty());
   if (!menu) return;
   for (const auto& block : blocks) {
-    if (ui::menu_item(block.name, {.tooltip = tooltip})) pick = fmt::format("{} {}", keyword, block.name);
+    if (ui::menu_item(block.name, {.tooltip = tooltip}))
+      pick = fmt::format("{} {}", keyword, block.name);
   }
 }
 
 Pick sound_structure_menu(const SoundDocument& document) {
   const sxops::Bank& bank = document.result();
   Pick pick;
-  if (ui::menu_item("New sound", {.tooltip = "A group: a sound of its own — an effect a game plays by name, or an instrument patterns play"})) {
+  if (ui::menu_item("New sound", {.tooltip = "A group: a sound of its own — an effect a game plays "
+                                             "by name, or an instrument patterns play"})) {
     pick = new_group_text(document);
   }
-  if (ui::menu_item("New pattern", {.tooltip = "A tracker pattern of 16 rows; select a line in it to write in the grid"})) {
+  if (ui::menu_item(
+          "New pattern",
+          {.tooltip = "A tracker pattern of 16 rows; select a line in it to write in the grid"})) {
     pick = new_pattern_text(document);
   }
-  block_submenu(pick, "Place sound", bank.groups, "place", "Mix the sound in; then set when, its pitch and its gain");
+  block_submenu(pick, "Place sound", bank.groups, "place",
+                "Mix the sound in; then set when, its pitch and its gain");
   block_submenu(pick, "Play phrase", bank.patterns, "play",
                 "Inside a pattern: play this one there, repeated and transposed as you set");
-  if (ui::menu_item("Song", {.tooltip = "Every pattern, in order, looping back to the first", .enabled = !bank.patterns.empty()})) {
+  if (ui::menu_item("Song", {.tooltip = "Every pattern, in order, looping back to the first",
+                             .enabled = !bank.patterns.empty()})) {
     pick = song_text(bank);
   }
-  if (ui::menu_item("Tempo", {.tooltip = "Beats a minute for the patterns and songs below it"})) pick = "tempo 120";
+  if (ui::menu_item("Tempo", {.tooltip = "Beats a minute for the patterns and songs below it"}))
+    pick = "tempo 120";
   ui::separator();
-  if (ui::menu_item("Comment", {.tooltip = "A note in the file; it does not ship"})) pick = "# note";
+  if (ui::menu_item("Comment", {.tooltip = "A note in the file; it does not ship"}))
+    pick = "# note";
   return pick;
 }
 
@@ -80,7 +91,8 @@ void add_menus(SoundDocument& document) {
     }
   }
   if (const ui::Menu menu = ui::menu_button(
-          "+ Structure", {.tooltip = "Sounds, patterns, placing and playing them, the song, the tempo"})) {
+          "+ Structure",
+          {.tooltip = "Sounds, patterns, placing and playing them, the song, the tempo"})) {
     if (Pick structure = sound_structure_menu(document)) pick = std::move(structure);
   }
   if (pick) add_sound_op(document, *pick);
@@ -88,12 +100,14 @@ void add_menus(SoundDocument& document) {
 
 void instrument_choice(std::optional<std::string>& instrument, const sxops::Bank& bank) {
   constexpr std::string_view none = "the channel's";
-  if (instrument && std::ranges::count(bank.groups, *instrument, &sxops::Group::name) == 0) instrument.reset();
+  if (instrument && std::ranges::count(bank.groups, *instrument, &sxops::Group::name) == 0)
+    instrument.reset();
   const ui::Row together;
   ui::label("Instrument");
   const ui::Menu menu = ui::combo("instrument", instrument ? *instrument : none);
   if (!menu) return;
-  if (ui::menu_item(none, {.tooltip = "New notes play the channel's last instrument", .selected = !instrument})) {
+  if (ui::menu_item(none, {.tooltip = "New notes play the channel's last instrument",
+                           .selected = !instrument})) {
     instrument.reset();
   }
   for (const sxops::Group& group : bank.groups) {
@@ -106,9 +120,17 @@ void note_entry_settings(SoundWorkspace& sound) {
   SoundViewState& view = sound.view;
   instrument_choice(view.instrument, sound.document.result());
   ui::drag_value("octave", view.octave,
-                 {.speed = speed, .min = 0, .max = 8, .prefix = "octave ", .tooltip = "The octave Z plays (Q plays the one above)"});
+                 {.speed = speed,
+                  .min = 0,
+                  .max = 8,
+                  .prefix = "octave ",
+                  .tooltip = "The octave Z plays (Q plays the one above)"});
   ui::drag_value("step", view.step,
-                 {.speed = speed, .min = 0, .max = 16, .prefix = "step ", .tooltip = "Rows the cursor moves down after a note"});
+                 {.speed = speed,
+                  .min = 0,
+                  .max = 16,
+                  .prefix = "step ",
+                  .tooltip = "Rows the cursor moves down after a note"});
 }
 
 }  // namespace

@@ -54,18 +54,22 @@ struct Sheet {
 };
 
 // From the left of a row.
-float column_left(std::size_t column) { return number_width + column_width * static_cast<float>(column); }
+float column_left(std::size_t column) {
+  return number_width + column_width * static_cast<float>(column);
+}
 
 std::uint32_t row_played(const sxops::Bank& bank, const std::string& name, std::size_t play_head) {
   const auto pattern = std::ranges::find(bank.patterns, name, &sxops::Pattern::name);
-  const double seconds = pattern != bank.patterns.end() ? pattern->seconds_per_row : default_seconds_per_row;
+  const double seconds =
+      pattern != bank.patterns.end() ? pattern->seconds_per_row : default_seconds_per_row;
   return optext::saturate<std::uint32_t>(static_cast<double>(play_head) / sound_rate / seconds);
 }
 
 void title_and_hint(const PatternGrid& grid, bool writing) {
   {
     const ui::Row row;
-    ui::label(fmt::format("Pattern {} · {} rows", grid.name, grid.rows), style::strong.in(theme::accent));
+    ui::label(fmt::format("Pattern {} · {} rows", grid.name, grid.rows),
+              style::strong.in(theme::accent));
     if (!grid.play_names.empty()) {
       ui::label("· also plays: " + optext::join(grid.play_names, " · "), style::weak_monospace);
     }
@@ -106,17 +110,16 @@ std::string note_text(const sxops::Cell& cell) {
 void paint_cell(const Sheet& sheet, CellPosition position, const ui::Rect& rect, bool hovered) {
   if (position == sheet.view.cursor) {
     const bool writing = sheet.view.tracker_entry;
-    paint::outline(rect, writing ? theme::pointer : idle_cursor_colour, writing ? 1.5f : 1.0f, cell_rounding);
+    paint::outline(rect, writing ? theme::pointer : idle_cursor_colour, writing ? 1.5f : 1.0f,
+                   cell_rounding);
   } else if (hovered) {
     paint::fill(rect, theme::row_hovered, cell_rounding);
   }
   const sxops::Cell* cell = sheet.grid.cell(position);
   const bool inside = position.row < sheet.rows() && position.channel < sheet.channels();
   switch (cell ? cell->note.kind : sxops::CellKind::Empty) {
-    case sxops::CellKind::Note:
-      return paint_text(rect, text_indent, note_text(*cell), note_colour);
-    case sxops::CellKind::Off:
-      return paint_text(rect, text_indent, "off", theme::warning);
+    case sxops::CellKind::Note: return paint_text(rect, text_indent, note_text(*cell), note_colour);
+    case sxops::CellKind::Off: return paint_text(rect, text_indent, "off", theme::warning);
     case sxops::CellKind::Empty:
       return paint_text(rect, text_indent, "···", inside ? empty_cell_colour : spare_cell_colour);
   }
@@ -144,14 +147,18 @@ void paint_row(const Sheet& sheet, std::uint32_t row, const ui::Rect& rect) {
 // Draws the rows in view, and gives the cell that was clicked.
 std::optional<CellPosition> tracker_rows(const Sheet& sheet) {
   const float width = column_left(sheet.columns());
-  const ui::Area area = ui::area("cells", {width, row_pitch * static_cast<float>(sheet.rows_drawn())});
+  const ui::Area area =
+      ui::area("cells", {width, row_pitch * static_cast<float>(sheet.rows_drawn())});
   const ui::Rect visible = ui::visible_rect();
-  const auto row_at = [&](float y) { return optext::saturate<std::uint32_t>((y - area.rect.top) / row_pitch); };
+  const auto row_at = [&](float y) {
+    return optext::saturate<std::uint32_t>((y - area.rect.top) / row_pitch);
+  };
 
   std::optional<CellPosition> clicked;
   const std::uint32_t end = std::min(row_at(visible.bottom) + 1, sheet.rows_drawn());
   for (std::uint32_t row = row_at(visible.top); row < end; ++row) {
-    const ui::Rect rect = ui::Rect::at({area.rect.left, area.rect.top + row_pitch * static_cast<float>(row)}, {width, row_height});
+    const ui::Rect rect = ui::Rect::at(
+        {area.rect.left, area.rect.top + row_pitch * static_cast<float>(row)}, {width, row_height});
     paint_row(sheet, row, rect);
     for (std::size_t column = 0; column < sheet.columns(); ++column) {
       const ui::Rect cell = cell_rect(rect, column);
@@ -191,7 +198,8 @@ void TrackerGrid::draw(SoundWorkspace& sound, const PatternGrid& grid,
   const ui::Rect room = ui::available_rect();
   ui::ScrollOptions options{.horizontal = true};
   if (std::exchange(view.cursor_moved, false)) {
-    options.scroll_to = {revealing(view.cursor.channel, room, scrolled_x_), centring(view.cursor.row, room)};
+    options.scroll_to = {revealing(view.cursor.channel, room, scrolled_x_),
+                         centring(view.cursor.row, room)};
   } else if (sheet.play_row) {
     options.scroll_to = {-1, centring(*sheet.play_row, room)};
   }

@@ -68,7 +68,9 @@ void paint_header(const SoundWorkspace& sound, const SoundRender& render, const 
   if (const auto pointer = sound.document.program_pointer()) {
     const std::string text = fmt::format("Running lines 1–{} of {} · Final is off", *pointer,
                                          sound.document.line_count());
-    right = paint::text({right, top}, anchor::top_right, text, style::body.in(theme::pointer)).left - margin;
+    right =
+        paint::text({right, top}, anchor::top_right, text, style::body.in(theme::pointer)).left -
+        margin;
   }
   const std::string info =
       fmt::format("{}  ·  {:.2f} s{}  ·  peak {:.2f}", target_description(render.target),
@@ -86,8 +88,10 @@ void paint_footer(const SoundViewState& view, const ui::Rect& area) {
   // On a plate, since it lies over the waveform and the ticks.
   const ui::Vec2 size = ui::text_size(*view.playback_message);
   const ui::Vec2 centre{area.centre().x, area.bottom - 30 - size.y / 2};
-  paint::fill(ui::Rect::around(centre, size + ui::Vec2{margin, 4}), theme::backdrop, theme::rounding);
-  paint::text(centre, anchor::centre, *view.playback_message, style::body.in(theme::warning), area.width());
+  paint::fill(ui::Rect::around(centre, size + ui::Vec2{margin, 4}), theme::backdrop,
+              theme::rounding);
+  paint::text(centre, anchor::centre, *view.playback_message, style::body.in(theme::warning),
+              area.width());
 }
 
 }  // namespace
@@ -96,7 +100,9 @@ void paint_waveform(const SoundWorkspace& sound, const TimeAxis& axis, const ui:
   const ui::Clip clip(area);
   const ui::Rect band{axis.left, area.top + header_height, axis.right,
                       std::max(area.bottom - footer_height, area.top + header_height)};
-  const auto rule = [&](float y, ui::Colour colour) { paint::line({band.left, y}, {band.right, y}, colour); };
+  const auto rule = [&](float y, ui::Colour colour) {
+    paint::line({band.left, y}, {band.right, y}, colour);
+  };
   axis.paint_loop_band(band.top, band.bottom);
   rule(band.centre().y, centre_line_colour);
   rule(band.top, full_scale_colour);

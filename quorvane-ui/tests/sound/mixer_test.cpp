@@ -47,6 +47,15 @@ TEST_F(Mixer, TheFaderCommandChangesOnlyWhatIsGiven) {
   EXPECT_EQ(refusal("sound.fader a"), "sound.fader: no sound named \"a\"");
 }
 
+TEST_F(Mixer, AStripRoundsWhatItWritesAndIsOffAtTheBottom) {
+  const auto written = [](const sxops::Strip& strip) {
+    return sxops::Op(sxops::op::Fader{"a", rounded_strip(strip)}).fmt();
+  };
+  EXPECT_EQ(written({.db = -0.04f, .pan = 0.333f, .echo = 0.1234f}),
+            "fader a 0 pan 0.33 echo 0.123");
+  EXPECT_EQ(written({.db = -40, .pitch = -1.006f}), "fader a off pitch -1.01");
+}
+
 TEST_F(Mixer, MuteWinsOverSoloAndOnlyStripsAreSilenced) {
   const auto flags = [&] { return silenced_flags(sound.mixer, document.result()); };
   reply("sound.solo lead");

@@ -153,6 +153,7 @@ TEST_F(Renders, AFailedJobIsReportedAndNotTriedAgain) {
   EXPECT_FALSE(sound.view.pending_play);
   EXPECT_EQ(play_view(sound, host, 0).error(), no_memory);
   EXPECT_EQ(refusal("sound.play"), "sound.play: " + no_memory);
+  EXPECT_EQ(refusal("capture.canvas"), "capture.canvas: " + no_memory);
   preview_note(document, host, "lead", 60);
   frame();
   EXPECT_FALSE(sound.renders.job);

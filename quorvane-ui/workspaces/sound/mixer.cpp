@@ -50,7 +50,9 @@ sxops::Strip strip_of(const sxops::Group& group) { return group.fader.value_or(s
 
 sxops::Strip rounded_strip(const sxops::Strip& strip) {
   // Adding zero turns -0 into 0.
-  const auto round = [](float value, float steps) { return std::round(value * steps) / steps + 0.0f; };
+  const auto round = [](float value, float steps) {
+    return std::round(value * steps) / steps + 0.0f;
+  };
   return {.db = strip.db <= lowest_strip_db ? sxops::Strip::off : round(strip.db, 10),
           .pan = round(strip.pan, 100),
           .reverb = round(strip.reverb, 1000),

@@ -13,7 +13,8 @@ namespace {
 constexpr double shortest_span_seconds = 0.25;
 constexpr double follow_margin = 0.05;  // Of the span, left of the play head on a new page.
 constexpr double least_tick_distance = 70.0;
-constexpr std::array<double, 13> tick_steps = {0.01, 0.025, 0.05, 0.1, 0.25, 0.5, 1, 2, 5, 10, 15, 30, 60};
+constexpr std::array<double, 13> tick_steps = {0.01, 0.025, 0.05, 0.1, 0.25, 0.5, 1,
+                                               2,    5,     10,   15,  30,   60};
 
 double allowed_span(const TimeLine& line, double wanted) {
   return std::min(line.length, std::max(wanted, shortest_span_seconds * line.rate));
