@@ -1,4 +1,5 @@
-// The commands that answer with a picture.
+// The commands that answer with a picture, and view.sdf, which sets the defaults of capture.sdf.
+#include <optext/numbers.h>
 #include <pxops/png.h>
 
 #include "commands/groups.h"
@@ -6,6 +7,7 @@
 #include "host/clamped.h"
 #include "outputs/capture.h"
 #include "shell/app.h"
+#include "workspaces/sdf_source.h"
 
 namespace quorvane {
 namespace {
@@ -38,7 +40,7 @@ Result<CaptureOptions> capture_options(const WorkspaceDocument& document, const 
 Result<Capture> capture_showing(App& app, [[maybe_unused]] Host& host,
                                 [[maybe_unused]] const CaptureOptions& options) {
   switch (app.workspace) {
-    case WorkspaceKind::Pixels: break;
+    case WorkspaceKind::Pixels: return capture_pixels(app.pixels, options);
     case WorkspaceKind::Mesh: break;
     case WorkspaceKind::Creature: break;
     case WorkspaceKind::Sound: return capture_sound(app.sound, options);
@@ -89,8 +91,68 @@ CommandSpec capture_canvas_command() {
       .handler = capture_canvas};
 }
 
+SdfPreview with_arguments(SdfPreview look, const CommandArgs& args) {
+  if (const auto zoom = args.number("zoom"))
+    look.zoom = clamped_whole(*zoom, 1, SdfPreview::max_zoom);
+  if (const auto value = args.number("threshold")) look.threshold = clamped_float(*value, 0, 1);
+  if (const auto value = args.number("softness")) {
+    look.softness = clamped_float(*value, 0, SdfPreview::max_softness);
+  }
+  return look;
+}
+
+CommandReply capture_sdf(App& app, Host& host, const CommandArgs& args) {
+  settled_document(app, host);
+  const SdfPreview look = with_arguments(app.sdf_preview, args);
+  OPTEXT_TRY(const SdfSource source, sdf_source(app.workspace, app.pixels.document, app.text));
+  sdf::Preview picture = sdf_preview_image(source, look);
+  std::string text = fmt::format("{} Drawn {}×{}, threshold {}, softness {}.", source.description,
+                                 picture.width, picture.height, optext::number_text(look.threshold),
+                                 optext::number_text(look.softness));
+  for (const std::string& warning : source.warnings) text += "\nNote: " + warning;
+  return picture_output({std::move(text), std::move(picture.rgba), picture.width, picture.height},
+                        "sdf.png");
+}
+
+CommandSpec capture_sdf_command() {
+  return {.name = "capture.sdf",
+          .description =
+              "Capture the SDF as a shader draws it, magnified (sdf::magnify: bilinear between "
+              "texel centres, then smoothstep(threshold ∓ softness)): the pixel document's sdf op "
+              "as the program pointer leaves it, or the text workspace's atlas. Defaults are the "
+              "SDF preview's.",
+          .params = {number_param("zoom", "Pixels per texel, 1 to 32."),
+                     number_param("threshold", "0 to 1."), number_param("softness", "0 to 0.5.")},
+          .handler = capture_sdf};
+}
+
+CommandReply view_sdf(App& app, Host&, const CommandArgs& args) {
+  SdfPreview& look = app.sdf_preview;
+  look = with_arguments(look, args);
+  look.open = args.boolean("open").value_or(!look.open);
+  return done(fmt::format("SDF preview {}: {}×, threshold {}, softness {}.",
+                          look.open ? "shown" : "hidden", look.zoom,
+                          optext::number_text(look.threshold), optext::number_text(look.softness)));
+}
+
+CommandSpec view_sdf_command() {
+  return {.name = "view.sdf",
+          .description =
+              "Show or hide the SDF preview window (the pixel document's sdf op, or the text "
+              "workspace's atlas, drawn as a shader alpha-tests it) and set how it draws: --zoom "
+              "screen pixels per texel, --threshold the value the edge is drawn at, --softness "
+              "half the width of the smoothstep about it (0: a hard alpha test).",
+          .params = {boolean_param("open", "Show it (default: flip)."),
+                     number_param("zoom", "1 to 32."),
+                     number_param("threshold", "0 to 1 (0.5 by default)."),
+                     number_param("softness", "0 to 0.5.")},
+          .handler = view_sdf};
+}
+
 }  // namespace
 
-std::vector<CommandSpec> capture_commands() { return {capture_canvas_command()}; }
+std::vector<CommandSpec> capture_commands() {
+  return {capture_canvas_command(), capture_sdf_command(), view_sdf_command()};
+}
 
 }  // namespace quorvane

@@ -19,6 +19,7 @@ std::vector<CommandSpec> build_command_table() {
   add(doc_commands());
   add(line_commands());
   add(sound_commands());
+  add(tool_commands());
   std::ranges::sort(table, {}, &CommandSpec::name);
   return table;
 }

@@ -14,5 +14,6 @@ std::vector<CommandSpec> console_commands();
 std::vector<CommandSpec> doc_commands();
 std::vector<CommandSpec> line_commands();
 std::vector<CommandSpec> sound_commands();
+std::vector<CommandSpec> tool_commands();
 
 }  // namespace quorvane

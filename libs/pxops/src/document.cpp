@@ -5,6 +5,22 @@
 #include "live_lines.h"
 
 namespace pxops {
+namespace {
+
+// The last op of a kind that a group's `}` takes back, among those in effect before `line`.
+template <class Setting>
+const Setting* setting_at(const Document& document, size_t line) {
+  const Setting* current = nullptr;
+  std::optional<const Setting*> outside_group;
+  for_each_live_op(document, line, [&](size_t, const Op& op) {
+    if (op.is<Setting>()) current = op.as<Setting>();
+    if (op.is<GroupOp>()) outside_group = current;
+    if (op.is<EndOp>()) current = std::exchange(outside_group, std::nullopt).value_or(current);
+  });
+  return current;
+}
+
+}  // namespace
 
 optext::Nesting Language::nesting(const Op& op) {
   if (op.is<GroupOp>()) return optext::Nesting::Opens;
@@ -34,15 +50,13 @@ std::vector<PaletteEntry> Document::palette() const {
 }
 
 std::optional<ColourRef> Document::colour_at(size_t line) const {
-  const ColourRef* current = nullptr;
-  std::optional<const ColourRef*> outside_group;
-  for_each_live_op(*this, line, [&](size_t, const Op& op) {
-    if (const auto* color = op.as<ColorOp>()) current = &color->colour;
-    if (op.is<GroupOp>()) outside_group = current;
-    if (op.is<EndOp>()) current = std::exchange(outside_group, std::nullopt).value_or(current);
-  });
-  if (!current) return std::nullopt;
-  return *current;
+  const auto* color = setting_at<ColorOp>(*this, line);
+  return color ? std::optional(color->colour) : std::nullopt;
+}
+
+int32_t Document::thickness_at(size_t line) const {
+  const auto* thickness = setting_at<ThicknessOp>(*this, line);
+  return thickness ? thickness->n : 1;
 }
 
 std::optional<size_t> Document::group_of(size_t line) const {

@@ -4,6 +4,7 @@
 #include <pxops/colour.h>
 
 #include "gui/widgets/widgets.h"
+#include "workspaces/pixels/palette.h"
 #include "workspaces/pixels/zoom.h"
 
 namespace quorvane {
@@ -11,7 +12,6 @@ namespace {
 
 struct ToolButton {
   Tool tool;
-  std::string_view label;
   char key;
   std::string_view hint;
 };
@@ -19,38 +19,36 @@ struct ToolButton {
 constexpr std::string_view corner_hint = "Drag from corner to corner.";
 
 constexpr ToolButton tool_buttons[] = {
-    {Tool::Select, "Select", 'V',
+    {Tool::Select, 'V',
      "Click a pixel to select the op that drew it; drag to move it, or drag a poly's or line's "
      "vertices."},
-    {Tool::Pencil, "Pencil", 'B', "Draw pixels: one stroke is one pixel op."},
-    {Tool::Line, "Line", 'L', "Drag from one end to the other."},
-    {Tool::Rect, "Rect", 'R', corner_hint},
-    {Tool::FillRect, "Fill rect", 'T', corner_hint},
-    {Tool::Ellipse, "Ellipse", 'E', corner_hint},
-    {Tool::FillEllipse, "Fill ellipse", 'O', corner_hint},
-    {Tool::Flood, "Flood", 'F', "Click an area to fill it."},
-    {Tool::Pick, "Pick", 'I', "Click a pixel to draw with its colour."},
+    {Tool::Pencil, 'B', "Draw pixels: one stroke is one pixel op."},
+    {Tool::Line, 'L', "Drag from one end to the other."},
+    {Tool::Rect, 'R', corner_hint},
+    {Tool::FillRect, 'T', corner_hint},
+    {Tool::Ellipse, 'E', corner_hint},
+    {Tool::FillEllipse, 'O', corner_hint},
+    {Tool::Flood, 'F', "Click an area to fill it."},
+    {Tool::Pick, 'I', "Click a pixel to draw with its colour."},
 };
 
 void tool_row(PixelTools& tools) {
   const ui::Row row(ui::Wrap::no, {0, 0});
   for (const ToolButton& button : tool_buttons) {
     const std::string tooltip = fmt::format("{} ({})", button.hint, button.key);
-    if (ui::selectable(button.label, tools.tool == button.tool, {.tooltip = tooltip})) {
+    if (ui::selectable(tool_name(button.tool), tools.tool == button.tool, {.tooltip = tooltip})) {
       tools.tool = button.tool;
     }
   }
 }
 
 void current_colour(const pxops::ColourRef& colour, const pxops::Render& render) {
-  const std::size_t index =
-      colour.index() ? *colour.index()
-                     : std::ranges::find(render.names, *colour.name()) - render.names.begin();
-  if (index >= std::min(render.names.size(), render.image.palette.size())) {
+  const auto index = palette_index(render, colour);
+  if (!index) {
     return ui::label(colour.text() + " is not in the palette",
                      ui::style::body.in(ui::theme::warning));
   }
-  ui::colour_swatch(pxops::colour_bytes(render.image.palette[index]), 18);
+  ui::colour_swatch(pxops::colour_bytes(render.image.palette[*index]), 18);
   ui::tooltip("The colour new ops draw with: pick it in the palette, or with Pick (I).");
   ui::label(colour.text(), ui::style::monospace);
 }

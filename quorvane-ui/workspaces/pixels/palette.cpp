@@ -21,6 +21,14 @@ PaletteUse palette_use(const pxops::Image& image) {
   return use;
 }
 
+std::optional<std::size_t> palette_index(const pxops::Render& render,
+                                         const pxops::ColourRef& colour) {
+  const std::vector<std::string>& names = render.names;
+  const std::size_t index =
+      colour.index() ? *colour.index() : std::ranges::find(names, *colour.name()) - names.begin();
+  return index < names.size() ? std::optional(index) : std::nullopt;
+}
+
 void palette_set_colour(PixelsDocument& document, const std::string& name, std::uint32_t colour,
                         std::optional<Gesture> gesture) {
   const auto change = [&](pxops::Document& lines) {

@@ -14,6 +14,10 @@ namespace quorvane {
 using PaletteUse = std::array<std::size_t, pxops::max_colours>;
 PaletteUse palette_use(const pxops::Image& image);
 
+// The entry that a name or an index means; none when the palette has no such entry.
+std::optional<std::size_t> palette_index(const pxops::Render& render,
+                                         const pxops::ColourRef& colour);
+
 // Rewrites the first live `pal` line of that name, or adds one after the palette. The colour is
 // packed as in pxops::Image.
 void palette_set_colour(PixelsDocument& document, const std::string& name, std::uint32_t colour,

@@ -24,6 +24,14 @@ enum class Tool : std::uint8_t {
 inline constexpr std::array<std::string_view, 9> tool_words = {
     "select", "pencil", "line", "rect", "fillrect", "ellipse", "fillellipse", "flood", "pick"};
 
+// What people call them.
+inline constexpr std::array<std::string_view, 9> tool_names = {
+    "Select", "Pencil", "Line", "Rect", "Fill rect", "Ellipse", "Fill ellipse", "Flood", "Pick"};
+
+constexpr std::string_view tool_name(Tool tool) {
+  return tool_names[static_cast<std::size_t>(tool)];
+}
+
 constexpr std::string_view tool_word(Tool tool) {
   return tool_words[static_cast<std::size_t>(tool)];
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "documents/text_document.h"
+#include "workspaces/text/sdf_atlas.h"
 
 namespace quorvane {
 
@@ -20,6 +21,12 @@ struct TextView {
 struct TextWorkspace {
   TextDocument document;
   TextView view;
+
+  // The SDF atlas: its layout, how each glyph's field is made, and the last one built. They belong
+  // to the run, not to the document.
+  txops::AtlasSettings atlas_settings;
+  sdf::SdfSettings field_settings;
+  SdfAtlasCache sdf_atlas;
 };
 
 // Also puts the glyph view back to size 1. The fonts that it builds on wait for load_base_font.

@@ -59,6 +59,8 @@ struct Document : optext::Document<Language> {
 
   // The operand of the `color` line in effect just before `line`. Any index is allowed.
   std::optional<ColourRef> colour_at(size_t line) const;
+  // Likewise of the `thickness` line; 1 where there is none.
+  int32_t thickness_at(size_t line) const;
 
   // The `group` line, on or off, whose block holds `line`. A block holds its own first line and
   // its `}`. Any index is allowed.
