@@ -17,9 +17,11 @@ std::vector<CommandSpec> build_command_table() {
   add(colour_commands());
   add(console_commands());
   add(doc_commands());
+  add(export_commands());
   add(line_commands());
   add(sound_commands());
   add(tool_commands());
+  add(view_commands());
   std::ranges::sort(table, {}, &CommandSpec::name);
   return table;
 }

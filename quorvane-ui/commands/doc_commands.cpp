@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "commands/groups.h"
+#include "commands/reports.h"
 #include "commands/support.h"
 #include "host/byte_size.h"
 #include "host/host.h"
@@ -22,7 +23,8 @@ Result<void> unsaved_changes_guard(const WorkspaceDocument& document, const Comm
 
 // What follows the first line of a reply that replaced the whole document showing.
 std::string document_summary(App& app, Host& host) {
-  return problems_summary(settled_document(app, host));
+  const WorkspaceDocument& document = settled_document(app, host);
+  return word_size_report(app).sentence + '\n' + problems_summary(document);
 }
 
 int canvas_side(double wanted) {
@@ -93,10 +95,7 @@ Result<std::string> path_to_save(const WorkspaceDocument& document, Host& host,
     if (!own) return fail("the document has never been saved: give a path");
     return *own;
   }
-  const bool is_own = own && same_path(*own, path);
-  if (!is_own && !args.flag("overwrite") && host.file_exists(path)) {
-    return fail("{} exists: pass --overwrite to replace it", path);
-  }
+  if (!own || !same_path(*own, path)) OPTEXT_CHECK(overwrite_guard(host, path, args));
   return path;
 }
 
@@ -163,6 +162,24 @@ CommandSpec doc_check_command() {
           .handler = doc_check};
 }
 
+CommandReply doc_report(App& app, Host& host, const CommandArgs&) {
+  settled_document(app, host);
+  const ReportWording report = word_size_report(app);
+  return done(report.sentence + report.closing);
+}
+
+CommandSpec doc_report_command() {
+  return {.name = "doc.report",
+          .description =
+              "The size report. An image: the ops as shipped — as text and as .pxob, comments and "
+              "lines turned off removed — zipped, against the smallest PNG of the same image. A "
+              "mesh: its vertices, faces and triangles, and the ops zipped against the mesh as "
+              ".glb. A sound: its length and peak, and the ops zipped against it as a 16-bit .wav. "
+              "A font: its glyphs, parts and kerning, and the ops zipped against every glyph at "
+              "sizes 1 to 4 as a PNG atlas.",
+          .handler = doc_report};
+}
+
 CommandReply doc_regions(App& app, Host&, const CommandArgs&) {
   std::vector<std::string> lines;
   for (const pxops::Region& region : app.pixels.document.result().regions) {
@@ -197,8 +214,9 @@ CommandSpec doc_reference_command() {
 }  // namespace
 
 std::vector<CommandSpec> doc_commands() {
-  return {doc_new_command(), doc_open_command(),  doc_save_command(),    doc_source_command(),
-          doc_set_command(), doc_check_command(), doc_regions_command(), doc_reference_command()};
+  return {doc_new_command(),    doc_open_command(),    doc_save_command(),
+          doc_source_command(), doc_set_command(),     doc_check_command(),
+          doc_report_command(), doc_regions_command(), doc_reference_command()};
 }
 
 }  // namespace quorvane

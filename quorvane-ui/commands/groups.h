@@ -12,8 +12,10 @@ std::vector<CommandSpec> capture_commands();
 std::vector<CommandSpec> colour_commands();
 std::vector<CommandSpec> console_commands();
 std::vector<CommandSpec> doc_commands();
+std::vector<CommandSpec> export_commands();
 std::vector<CommandSpec> line_commands();
 std::vector<CommandSpec> sound_commands();
 std::vector<CommandSpec> tool_commands();
+std::vector<CommandSpec> view_commands();
 
 }  // namespace quorvane

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/host.h"
 #include "shell/app.h"
 
 namespace quorvane {
@@ -30,6 +31,11 @@ Result<std::size_t> line_argument(const WorkspaceDocument& document, const Comma
     return fail("line {} is not between 1 and {}", optext::number_text(*number), limit);
   }
   return static_cast<std::size_t>(*number) - 1;
+}
+
+Result<void> overwrite_guard(Host& host, const std::string& path, const CommandArgs& args) {
+  if (args.flag("overwrite") || !host.file_exists(path)) return {};
+  return fail("{} exists: pass --overwrite to replace it", path);
 }
 
 std::string text_argument(const CommandArgs& args) {

@@ -18,6 +18,9 @@ WorkspaceKind workspace_argument(const App& app, const CommandArgs& args, std::s
 Result<std::size_t> line_argument(const WorkspaceDocument& document, const CommandArgs& args,
                                   std::string_view name, bool allow_end = false);
 
+// Refuses a path at which there is a file, unless the argument `overwrite` is true.
+Result<void> overwrite_guard(Host& host, const std::string& path, const CommandArgs& args);
+
 // The argument `text`. Unless it holds a real line feed, each backslash and n stands for one.
 std::string text_argument(const CommandArgs& args);
 

@@ -11,6 +11,7 @@
 
 #include "console/console.h"
 #include "host/console_log.h"
+#include "outputs/size_report.h"
 #include "shell/dialogs.h"
 #include "workspaces/creature/workspace.h"
 #include "workspaces/mesh/workspace.h"
@@ -55,6 +56,7 @@ struct App {
   CreatureWorkspace creature;
   WorkspaceKind workspace = WorkspaceKind::Pixels;  // The one showing.
   SdfPreview sdf_preview;
+  SizeReports sizes;
 
   ConsoleLog console_log;
   Console console;

@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 #include "shell/app.h"
+#include "shell/export_dialogs.h"
 #include "shell/files.h"
 
 namespace quorvane {
@@ -168,6 +169,14 @@ void run_menu_action(App& app, Host& host, MenuAction action, const CopyToClipbo
     case Examples: app.examples_open = true; return;
     case Save: return save_document(app, host);
     case SaveAs: return save_as_dialog(app, host);
+    case Export: return export_dialog(app, host, main_export_format(app.workspace));
+    case ExportPxob: return export_dialog(app, host, ExportFormat::Pxob);
+    case ExportMxob: return export_dialog(app, host, ExportFormat::Mxob);
+    case ExportSxob: return export_dialog(app, host, ExportFormat::Sxob);
+    case ExportTxob: return export_dialog(app, host, ExportFormat::Txob);
+    case ExportTtf: return export_dialog(app, host, ExportFormat::Ttf);
+    case ExportPxtx: return export_dialog(app, host, ExportFormat::Pxtx);
+    case ExportSdfAtlas: return export_dialog(app, host, ExportFormat::SdfAtlas);
     case ToggleSdfPreview: return flip(app.sdf_preview.open);
     case Quit: return quit_if_confirmed(app, host);
     case Undo: app.document().undo(); return;
@@ -183,7 +192,6 @@ void run_menu_action(App& app, Host& host, MenuAction action, const CopyToClipbo
       app.format_reference_kind = app.workspace;
       return;
     case About: app.about_open = true; return;
-    default: return;
   }
 }
 

@@ -1,4 +1,5 @@
 #include "gui/frame/orbit_controls.h"
+#include "gui/frame/size_table.h"
 #include "gui/frame/workspace_panels.h"
 #include "gui/widgets/widgets.h"
 #include "shell/app.h"
@@ -14,6 +15,7 @@ class CreaturePanels final : public WorkspacePanels {
     ui::checkbox("Bones", creature.skeleton_overlay,
                  "Draw the skeleton over the model: each bone from its head (the dot) to its tail");
     light_menu(creature.view.light);
+    creature_status(app.sizes.creature(creature.document));
   }
 };
 

@@ -1,3 +1,4 @@
+#include "gui/frame/size_table.h"
 #include "gui/frame/workspace_panels.h"
 #include "gui/pixels/preview.h"
 #include "gui/pixels/toolbar.h"
@@ -12,7 +13,10 @@ class PixelPanels final : public WorkspacePanels {
     take_tool_keys(app.pixels.tools);
     return false;
   }
-  void toolbar(App& app, Host&) override { pixel_toolbar(app.pixels); }
+  void toolbar(App& app, Host&) override {
+    pixel_toolbar(app.pixels);
+    toolbar_size_summary(app.sizes.pixels_unless_drawing(app.pixels.document));
+  }
   void inspector_header(App& app, Host&) override { preview_.draw(app.pixels); }
 
  private:

@@ -1,0 +1,68 @@
+#include "outputs/size_rows.h"
+
+#include "host/byte_size.h"
+
+namespace quorvane {
+namespace {
+
+// Stands for a binary form that cannot be written.
+constexpr char unwritable[] = "— (fix the problems)";
+
+SizeRows joined(std::initializer_list<SizeRows> runs) {
+  SizeRows rows;
+  for (const SizeRows& run : runs) rows.insert(rows.end(), run.begin(), run.end());
+  return rows;
+}
+
+SizeRows text_form_rows(const OpsSizes& ops) {
+  return {{"File as written", byte_size_text(ops.file_bytes)},
+          {"Ops as text", byte_size_text(ops.text.bytes)},
+          {"…zipped", byte_size_text(ops.text.zipped)}};
+}
+
+SizeRows binary_form_rows(const OpsSizes& ops, const char* label) {
+  return {{label, ops.binary ? byte_size_text(ops.binary->bytes) : unwritable},
+          {"…zipped", ops.binary ? byte_size_text(ops.binary->zipped) : "—"}};
+}
+
+}  // namespace
+
+SizeRows size_rows(const PixelSizeReport& report) {
+  return joined(
+      {{{"Image", fmt::format("{}×{}, {} colours", report.width, report.height, report.colours)},
+        {"Ops", std::to_string(report.op_count)}},
+       text_form_rows(report.ops),
+       binary_form_rows(report.ops, "Ops as .pxob"),
+       {{"Best PNG", byte_size_text(report.png_bytes)}}});
+}
+
+SizeRows size_rows(const SoundSizeReport& report) {
+  const auto rendered = [&](std::string figure) { return report.pending ? "…" : figure; };
+  const std::optional<FormSize>& binary = report.ops.binary;
+  return joined({{{"Length", rendered(fmt::format("{:.2f} s", report.seconds))},
+                  {"Peak", rendered(fmt::format("{:.2f}", report.peak))}},
+                 text_form_rows(report.ops),
+                 {{"Ops as .sxob", binary ? binary->with_zipped() : unwritable},
+                  {"As 16-bit .wav", rendered(byte_size_text(report.wav_bytes))}}});
+}
+
+SizeRows size_rows(const TextSizeReport& report) {
+  return joined({{{"Glyphs", fmt::format("{} + {} aliases", report.glyphs, report.aliases)},
+                  {"Parts", std::to_string(report.parts)},
+                  {"Kerning pairs", std::to_string(report.kerning_pairs)}},
+                 text_form_rows(report.ops),
+                 binary_form_rows(report.ops, "Ops as .txob"),
+                 {{"PNG atlas, sizes 1–4", byte_size_text(report.atlas_png_bytes)}}});
+}
+
+SizeRows size_rows(const CreatureStats& stats) {
+  return {{"Bones", std::to_string(stats.bones)},
+          {"Corners", std::to_string(stats.corners)},
+          {"…on two bones", std::to_string(stats.corners_on_two_bones)},
+          {"Faces", std::to_string(stats.faces)},
+          {"Triangles", std::to_string(stats.triangles)},
+          {"File as written", byte_size_text(stats.file_bytes)},
+          {"As .glb", byte_size_text(stats.glb_bytes)}};
+}
+
+}  // namespace quorvane

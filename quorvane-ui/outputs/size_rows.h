@@ -1,0 +1,25 @@
+// A size report as the rows of an inspector's table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "outputs/size_report.h"
+
+namespace quorvane {
+
+struct SizeRow {
+  std::string label;
+  std::string value;
+
+  bool operator==(const SizeRow&) const = default;
+};
+
+using SizeRows = std::vector<SizeRow>;
+
+SizeRows size_rows(const PixelSizeReport& report);
+SizeRows size_rows(const SoundSizeReport& report);
+SizeRows size_rows(const TextSizeReport& report);
+SizeRows size_rows(const CreatureStats& stats);
+
+}  // namespace quorvane
