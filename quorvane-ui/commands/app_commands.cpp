@@ -12,6 +12,9 @@ namespace {
 
 CommandReply app_status(App& app, Host& host, const CommandArgs&) {
   settled_document(app, host);
+  if (app.workspace == WorkspaceKind::Creature) {
+    refresh_creature_atlas(app.creature, app.pixels.document, host);
+  }
   return done(app_status_text(app));
 }
 

@@ -37,12 +37,11 @@ Result<CaptureOptions> capture_options(const WorkspaceDocument& document, const 
   return options;
 }
 
-Result<Capture> capture_showing(App& app, [[maybe_unused]] Host& host,
-                                [[maybe_unused]] const CaptureOptions& options) {
+Result<Capture> capture_showing(App& app, Host& host, const CaptureOptions& options) {
   switch (app.workspace) {
     case WorkspaceKind::Pixels: return capture_pixels(app.pixels, options);
-    case WorkspaceKind::Mesh: break;
-    case WorkspaceKind::Creature: break;
+    case WorkspaceKind::Mesh: return capture_mesh(app.mesh, app.pixels, host, options);
+    case WorkspaceKind::Creature: return capture_creature(app.creature, app.pixels, host, options);
     case WorkspaceKind::Sound: return capture_sound(app.sound, options);
     case WorkspaceKind::Text: break;
   }

@@ -19,6 +19,7 @@ std::vector<CommandSpec> build_command_table() {
   add(doc_commands());
   add(export_commands());
   add(line_commands());
+  add(orbit_commands());
   add(sound_commands());
   add(tool_commands());
   add(view_commands());

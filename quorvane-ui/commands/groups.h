@@ -14,6 +14,7 @@ std::vector<CommandSpec> console_commands();
 std::vector<CommandSpec> doc_commands();
 std::vector<CommandSpec> export_commands();
 std::vector<CommandSpec> line_commands();
+std::vector<CommandSpec> orbit_commands();
 std::vector<CommandSpec> sound_commands();
 std::vector<CommandSpec> tool_commands();
 std::vector<CommandSpec> view_commands();

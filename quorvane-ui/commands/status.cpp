@@ -29,8 +29,6 @@ std::string list_or_none(const Items& items, Describe describe) {
   return items.empty() ? "none" : list(items, describe);
 }
 
-std::string_view on_or_off(bool on) { return on ? "on" : "off"; }
-
 std::string name_and_state(const WorkspaceDocument& document) {
   return document.display_name() + (document.dirty() ? ", unsaved" : "");
 }
@@ -67,12 +65,6 @@ std::string problems_lines(const WorkspaceDocument& document) {
   constexpr std::size_t listed = 20;
   if (document.problems().empty()) return "Problems: none";
   return fmt::format("Problems: {}{}", document.problems().size(), problem_lines(document, listed));
-}
-
-std::string camera_line(const View3d& view) {
-  return fmt::format("Camera: yaw {} pitch {} zoom {} wireframe {}", optext::number_text(view.yaw),
-                     optext::number_text(view.pitch), optext::number_text(view.zoom),
-                     on_or_off(view.wireframe));
 }
 
 Lines pixels_status(const App& app) {
@@ -176,10 +168,10 @@ Lines text_status(const App& app) {
 
 std::string texture_text(const cxops::Creature& creature, const AtlasCache& cache) {
   if (!creature.texture) return "none";
-  if (cache.error) return fmt::format("{} — {}", *creature.texture, *cache.error);
-  if (!cache.atlas) return fmt::format("{} (not loaded)", *creature.texture);
-  return fmt::format("{} ({}×{}, {} regions used)", *creature.texture, cache.atlas->width,
-                     cache.atlas->height, creature.region_names.size());
+  if (cache.error()) return fmt::format("{} — {}", *creature.texture, *cache.error());
+  if (!cache.atlas()) return fmt::format("{} (not loaded)", *creature.texture);
+  return fmt::format("{} ({}×{}, {} regions used)", *creature.texture, cache.atlas()->width,
+                     cache.atlas()->height, creature.region_names.size());
 }
 
 Lines creature_status(const App& app) {

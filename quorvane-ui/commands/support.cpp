@@ -98,4 +98,10 @@ std::string line_description(const WorkspaceDocument& document, std::size_t inde
   return fmt::format("line {}: {}", index + 1, optext::trim(document.line_text(index)));
 }
 
+std::string camera_line(const View3d& view) {
+  return fmt::format("Camera: yaw {} pitch {} zoom {} wireframe {}", optext::number_text(view.yaw),
+                     optext::number_text(view.pitch), optext::number_text(view.zoom),
+                     on_or_off(view.wireframe));
+}
+
 }  // namespace quorvane

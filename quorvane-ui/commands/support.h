@@ -10,6 +10,8 @@
 
 namespace quorvane {
 
+struct View3d;
+
 // The parameter that names a workspace, and the one that it names: by default, the one showing.
 ParamSpec workspace_param(std::string_view name, std::string_view description);
 WorkspaceKind workspace_argument(const App& app, const CommandArgs& args, std::string_view name);
@@ -44,5 +46,10 @@ std::string numbered_source(const WorkspaceDocument& document, std::size_t first
 
 // "line N: text", without the line's indentation.
 std::string line_description(const WorkspaceDocument& document, std::size_t index);
+
+inline std::string_view on_or_off(bool on) { return on ? "on" : "off"; }
+
+// "Camera: yaw 35 pitch 25 zoom 1 wireframe on"
+std::string camera_line(const View3d& view);
 
 }  // namespace quorvane

@@ -10,4 +10,10 @@ void load_mesh_document(MeshWorkspace& workspace, std::string_view text,
   reset_view(workspace.view);
 }
 
+bool refresh_mesh_atlas(MeshWorkspace& workspace, const PixelsDocument& pixels, Host& host,
+                        double now) {
+  return workspace.atlas.refresh(workspace.document.result().texture, workspace.document.path(),
+                                 pixels, host, now);
+}
+
 }  // namespace quorvane

@@ -21,4 +21,8 @@ struct MeshWorkspace {
 void load_mesh_document(MeshWorkspace& workspace, std::string_view text,
                         std::optional<std::string> path);
 
+// AtlasCache::refresh for the texture that the whole document names.
+bool refresh_mesh_atlas(MeshWorkspace& workspace, const PixelsDocument& pixels, Host& host,
+                        double now = forced_read);
+
 }  // namespace quorvane

@@ -99,6 +99,13 @@ struct Mesh {
   // Moves every point, and turns the faces over if the transform mirrors.
   void transform(const Transform& by);
 
+  // Of a fan over each face, whichever sides its material draws.
+  std::size_t triangle_count() const {
+    std::size_t count = 0;
+    for (const Face& face : faces) count += std::max(face.count, 2u) - 2;
+    return count;
+  }
+
   // Over all positions, used or not.
   std::optional<Bounds> bounds() const { return bounds_of(positions); }
 
