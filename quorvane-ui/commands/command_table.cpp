@@ -18,6 +18,7 @@ std::vector<CommandSpec> build_command_table() {
   add(console_commands());
   add(doc_commands());
   add(export_commands());
+  add(font_commands());
   add(line_commands());
   add(orbit_commands());
   add(sound_commands());

@@ -13,6 +13,7 @@ std::vector<CommandSpec> colour_commands();
 std::vector<CommandSpec> console_commands();
 std::vector<CommandSpec> doc_commands();
 std::vector<CommandSpec> export_commands();
+std::vector<CommandSpec> font_commands();
 std::vector<CommandSpec> line_commands();
 std::vector<CommandSpec> orbit_commands();
 std::vector<CommandSpec> sound_commands();

@@ -7,15 +7,22 @@
 #include <string_view>
 
 #include "documents/text_document.h"
+#include "workspaces/text/glyph_ref.h"
 #include "workspaces/text/sdf_atlas.h"
 
 namespace quorvane {
+
+// The refusal of whatever needs a compiled font.
+inline constexpr std::string_view no_font_message =
+    "the font has nothing to draw with yet: it needs a metrics line";
 
 struct TextView {
   std::string specimen = "The quick brown fox jumps over the lazy dog! 0123456789";
   std::uint32_t specimen_zoom = 2;  // Points a pixel, 1 to 8.
   std::uint32_t size = 1;           // Of the glyph view, 1 to 4.
   bool grid = true;
+  std::optional<GlyphRef> glyph;  // The one last shown, which the font may no longer have.
+  std::optional<double> ttf_pen;  // In cells; by default the pen table decides.
 };
 
 struct TextWorkspace {
