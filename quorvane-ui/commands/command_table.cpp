@@ -21,6 +21,7 @@ std::vector<CommandSpec> build_command_table() {
   add(font_commands());
   add(line_commands());
   add(orbit_commands());
+  add(sdf_atlas_commands());
   add(sound_commands());
   add(tool_commands());
   add(view_commands());

@@ -16,6 +16,7 @@ std::vector<CommandSpec> export_commands();
 std::vector<CommandSpec> font_commands();
 std::vector<CommandSpec> line_commands();
 std::vector<CommandSpec> orbit_commands();
+std::vector<CommandSpec> sdf_atlas_commands();
 std::vector<CommandSpec> sound_commands();
 std::vector<CommandSpec> tool_commands();
 std::vector<CommandSpec> view_commands();

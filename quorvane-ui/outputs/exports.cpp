@@ -12,8 +12,10 @@
 #include "host/byte_size.h"
 #include "host/host.h"
 #include "host/paths.h"
+#include "outputs/enlarge.h"
 #include "workspaces/picture_limit.h"
 #include "workspaces/sound/renders.h"
+#include "workspaces/text/sdf_atlas.h"
 #include "workspaces/text/workspace.h"
 
 namespace quorvane {
@@ -63,6 +65,7 @@ Result<Bytes> export_png_bytes(const PixelsDocument& document, std::uint32_t sca
   const pxops::Image& image = render.shipped_image();
   // An evaluation that ran out of memory has no image, and a PNG cannot be empty.
   if (image.pixels.empty()) OPTEXT_CHECK(require_no_problems(document));
+  if (render.sdf && render.sdf->grey) return sdf_preview_pixels(*render.sdf->grey, scale);
   OPTEXT_CHECK(
       check_picture_size(std::uint64_t{image.width} * scale, std::uint64_t{image.height} * scale));
   return image.scaled(scale).png();
@@ -123,7 +126,7 @@ Result<std::string> atlas_description_path(const std::string& path) {
 Result<AtlasFileSizes> export_sdf_atlas(TextWorkspace& text, Host& host, const std::string& path) {
   OPTEXT_TRY(const std::string description_path, atlas_description_path(path));
   OPTEXT_CHECK(require_no_problems(text.document));
-  OPTEXT_TRY(const std::optional atlas, txops::sdf_atlas(*text.document.result().font, {}, {}));
+  OPTEXT_TRY(const SharedSdfAtlas atlas, font_sdf_atlas(text));
   const Bytes samples =
       sdf::grey_bytes({atlas->texels, atlas->width, atlas->height, atlas->sixteen});
   const Bytes picture = pxops::png::grey(atlas->width, atlas->height, atlas->sixteen, samples);

@@ -6,6 +6,7 @@
 #include "host/out_of_memory.h"
 #include "outputs/exports.h"
 #include "shell/app.h"
+#include "workspaces/text/sdf_atlas.h"
 
 namespace quorvane {
 namespace {
@@ -60,6 +61,8 @@ Result<void> check_export(App& app, ExportFormat format) {
     case Sxob: return outcome(binary_form(app.sound.document));
     case Txob: return outcome(binary_form(app.text.document));
     case SdfAtlas:
+      OPTEXT_CHECK(require_no_problems(app.text.document));
+      return outcome(font_sdf_atlas(app.text));
     case MeshGlb:
     case CreatureGlb:
     case Wav:
