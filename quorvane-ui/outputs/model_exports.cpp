@@ -9,6 +9,7 @@
 #include "outputs/exports.h"
 #include "workspaces/creature/workspace.h"
 #include "workspaces/mesh/workspace.h"
+#include "workspaces/pixels/workspace.h"
 
 namespace quorvane {
 namespace {
@@ -46,10 +47,12 @@ Bytes with_texture(const mxops::Atlas* atlas, Write write) {
 
 }  // namespace
 
-Result<Bytes> write_mesh_glb(MeshWorkspace& mesh, const PixelWorkspace&, Host&, bool split) {
+Result<Bytes> write_mesh_glb(MeshWorkspace& mesh, const PixelWorkspace& pixels, Host& host,
+                             bool split) {
   OPTEXT_CHECK(require_no_problems(mesh.document));
+  refresh_mesh_atlas(mesh, pixels.document, host);
   const mxops::Build& build = mesh.document.result();
-  const mxops::Atlas* atlas = build.region_names.empty() ? nullptr : mesh.atlas.atlas.get();
+  const mxops::Atlas* atlas = build.region_names.empty() ? nullptr : mesh.atlas.atlas().get();
   if (!has_finite_vertices(atlas ? build.triangles_in(*atlas) : build.triangles())) {
     return too_large();
   }
@@ -57,10 +60,12 @@ Result<Bytes> write_mesh_glb(MeshWorkspace& mesh, const PixelWorkspace&, Host&, 
       atlas, [&](const auto& texture) { return mxops::glb::write(build, split, texture); });
 }
 
-Result<Bytes> write_creature_glb(CreatureWorkspace& creature, const PixelWorkspace&, Host&) {
+Result<Bytes> write_creature_glb(CreatureWorkspace& creature, const PixelWorkspace& pixels,
+                                 Host& host) {
   OPTEXT_CHECK(require_no_problems(creature.document));
+  refresh_creature_atlas(creature, pixels.document, host);
   const cxops::Creature& built = creature.document.result();
-  const mxops::Atlas* atlas = creature.atlas.atlas.get();
+  const mxops::Atlas* atlas = creature.atlas.atlas().get();
   if (!has_finite_vertices(built.triangles(atlas).tris) || !has_finite_bones(built.bones)) {
     return too_large();
   }
