@@ -62,6 +62,17 @@ TEST_F(Unattended, RefusalsComeFirstAndUnsavedWorkDoesNotHoldTheExit) {
   EXPECT_THAT(output, HasSubstr("> op.delete 99\nERROR "));
 }
 
+TEST_F(Unattended, ImagesGoToAFolderThatExists) {
+  const auto capture = [&] { return batch("capture.canvas", {{"QUORVANE_COMMANDS_OUT", "out"}}); };
+  EXPECT_THAT(capture(), HasSubstr("\n  image not written to out/"));
+  ASSERT_TRUE(std::filesystem::create_directory(folder / "out"));
+  const std::string output = capture();
+  const std::filesystem::path path = *std::filesystem::directory_iterator(folder / "out");
+  const Png written(path);
+  EXPECT_THAT(output, HasSubstr(fmt::format("\n  image {}×{} → out/{}\n", written.image.width,
+                                            written.image.height, path.filename().string())));
+}
+
 TEST_F(Unattended, OpensTheFileThatExistsAndSelectsALineInIt) {
   write_text(folder / "crate.mxop", "box 1 1 1\nsphere 1\n");
   const auto selecting = [&](const char* line) {
