@@ -73,7 +73,7 @@ void EditorFrame::floating_windows(App& app) {
 
 void EditorFrame::workspace_panels(App& app, Host& host, ui::Rect region) {
   {
-    const ui::Panel panel("toolbar", region, ui::Side::top, {.margin = {12, 5}});
+    const ui::Panel panel("toolbar", region, ui::Side::top, {.margin = {10, 5}});
     toolbar(app, host);
   }
   {
@@ -98,7 +98,6 @@ void EditorFrame::workspace_panels(App& app, Host& host, ui::Rect region) {
 void EditorFrame::toolbar(App& app, Host& host) {
   const ui::Row row(ui::Wrap::yes, {4, 4});
   ui::label("QUORVANE", ui::style::strong.in(ui::theme::accent));
-  ui::space(2);
   ui::separator();
   workspace_buttons(app.workspace);
   ui::separator();
