@@ -16,7 +16,7 @@ void size_table(const SizeRows& rows) {
 }
 
 void toolbar_size_summary(const PixelSizeReport* report) {
-  constexpr ui::TextStyle weak = ui::style::weak.sized(12);
+  constexpr ui::TextStyle weak = ui::style::weak.sized(11);
   constexpr float least_sizes_width = 100;
   const float room = ui::available_width();
   const ui::RightAligned right;

@@ -36,7 +36,8 @@ void tool_row(PixelTools& tools) {
   const ui::Row row(ui::Wrap::no, {0, 0});
   for (const ToolButton& button : tool_buttons) {
     const std::string tooltip = fmt::format("{} ({})", button.hint, button.key);
-    if (ui::selectable(tool_name(button.tool), tools.tool == button.tool, {.tooltip = tooltip})) {
+    if (ui::selectable(tool_name(button.tool), tools.tool == button.tool,
+                       {.tooltip = tooltip, .style = ui::style::body.sized(12)})) {
       tools.tool = button.tool;
     }
   }
