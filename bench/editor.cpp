@@ -8,19 +8,19 @@
 #include "documents/starters.h"
 #include "shell/app.h"
 #include "testing/memory_host.h"
+#include "workspaces/pixels/canvas_content.h"
+#include "workspaces/pixels/canvas_tools.h"
 
 namespace {
 
 using namespace quorvane;
 
 struct Editor {
-  static constexpr int op_count = 5000;
-
-  Editor() {
-    std::string text = starter_pixels_text(256, 256);
+  explicit Editor(int op_count = 5000, int side = 256) {
+    std::string text = starter_pixels_text(side, side);
     for (int i = 0; i < op_count; ++i) {
-      const int x = i * 37 % 248;
-      const int y = i * 101 % 248;
+      const int x = i * 37 % (side - 8);
+      const int y = i * 101 % (side - 8);
       text += i % 2 ? fmt::format("fillrect {} {} 6 5\n", x, y)
                     : fmt::format("line {} {} {} {}\n", x, y, x + 7, y + 3);
     }
@@ -66,5 +66,27 @@ void history_5000(benchmark::State& state) {
   }
 }
 BENCHMARK(history_5000)->Name("editor/history_5000")->Unit(benchmark::kMillisecond);
+
+// One frame of a pencil stroke: the edit, and the pixels for the canvas and for the preview.
+void pencil_frame(benchmark::State& state) {
+  constexpr int side = 1024;
+  Editor editor(2000, side);
+  PixelWorkspace& pixels = editor.app.pixels;
+  pixels.tools.tool = Tool::Pencil;
+  CanvasTools tools;
+  int frame = 0;
+  for (auto _ : state) {
+    const pxops::Point cell{frame * 4 % side, frame * 4 / side};
+    tools.handle(
+        pixels, {.position = pixels.canvas.cell_centre(cell), .pressed = frame == 0, .down = true});
+    benchmark::DoNotOptimize(shown_picture(pixels.document).rgba());
+    benchmark::DoNotOptimize(pixels.document.shown_result().shipped_image().rgba());
+    ++frame;
+  }
+}
+BENCHMARK(pencil_frame)
+    ->Name("editor/pencil_frame")
+    ->Iterations(500)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,7 +26,7 @@ CommandSpec tool_color_command() {
 
 CommandReply tool_set(App& app, Host&, const CommandArgs& args) {
   app.pixels.tools.tool = parse_tool(args.string("tool").value_or("")).value_or(Tool::Select);
-  return done(fmt::format("Tool: {}.", tool_name(app.pixels.tools.tool)));
+  return done(fmt::format("Tool: {}.", tool_info(app.pixels.tools.tool).name));
 }
 
 CommandSpec tool_set_command() {

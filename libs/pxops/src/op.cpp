@@ -22,7 +22,13 @@ std::vector<NumberField> Op::number_fields() {
   for_each_number(*this, [&](std::string_view name, int32_t& number) {
     std::string label(name);
     if (numbered) label += std::to_string(fields.size() / 2 + 1);
-    fields.push_back({std::move(label), &number});
+    NumberField field{std::move(label), &number};
+    if (is<ThicknessOp>()) field.most = max_thickness;
+    if (name == "octaves") field.most = max_octaves;
+    if (is<CanvasOp>() || is<GroupOp>() || is<ThicknessOp>() || (is<NoiseOp>() && name != "seed")) {
+      field.least = 1;
+    }
+    fields.push_back(std::move(field));
   });
   return fields;
 }

@@ -68,6 +68,7 @@ void EditorFrame::floating_windows(App& app) {
   if (app.format_reference_open) {
     format_reference_window(app.format_reference_open, app.format_reference_kind);
   }
+  if (app.sdf_preview.open) sdf_window_.draw(app);
   if (app.about_open) about_.draw(app.about_open);
 }
 

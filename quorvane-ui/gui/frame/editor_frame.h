@@ -11,6 +11,7 @@
 #include "gui/frame/ops_panel.h"
 #include "gui/frame/start_screen.h"
 #include "gui/frame/workspace_panels.h"
+#include "gui/pixels/sdf_window.h"
 
 namespace quorvane {
 
@@ -39,6 +40,7 @@ class EditorFrame {
   std::array<Workspace, workspace_kinds.size()> workspaces_;
   ConsolePanel console_;
   AboutWindow about_;
+  SdfWindow sdf_window_;
   StartScreen start_screen_;
 };
 

@@ -1,5 +1,7 @@
 #include "gui/frame/size_table.h"
 #include "gui/frame/workspace_panels.h"
+#include "gui/pixels/canvas.h"
+#include "gui/pixels/inspector.h"
 #include "gui/pixels/preview.h"
 #include "gui/pixels/toolbar.h"
 #include "shell/app.h"
@@ -18,8 +20,11 @@ class PixelPanels final : public WorkspacePanels {
     toolbar_size_summary(app.sizes.pixels_unless_drawing(app.pixels.document));
   }
   void inspector_header(App& app, Host&) override { preview_.draw(app.pixels); }
+  void inspector(App& app, Host&) override { pixels_inspector(app.pixels, app.sizes); }
+  void view(App& app, Host&) override { canvas_.draw(app.pixels); }
 
  private:
+  PixelCanvas canvas_;
   PreviewSection preview_;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gui/widgets/widgets.h"
+#include "workspaces/pixels/canvas_content.h"
 
 namespace quorvane {
 namespace {
@@ -67,8 +68,7 @@ void PreviewSection::overview(PixelWorkspace& workspace) {
   paint_backdrop(rect, workspace.preview.backdrop);
   ui::paint::image(texture_, rect);
 
-  const std::optional<std::size_t> line = workspace.document.selection();
-  if (line && workspace.document.lines().group_of(*line)) {
+  if (selected_group_line(workspace.document)) {
     return ui::tooltip(
         "The whole image. The canvas is showing a group: select a line outside it to see the "
         "canvas.");

@@ -5,40 +5,17 @@
 
 #include "gui/widgets/widgets.h"
 #include "workspaces/pixels/palette.h"
-#include "workspaces/pixels/zoom.h"
 
 namespace quorvane {
 namespace {
 
-struct ToolButton {
-  Tool tool;
-  char key;
-  std::string_view hint;
-};
-
-constexpr std::string_view corner_hint = "Drag from corner to corner.";
-
-constexpr ToolButton tool_buttons[] = {
-    {Tool::Select, 'V',
-     "Click a pixel to select the op that drew it; drag to move it, or drag a poly's or line's "
-     "vertices."},
-    {Tool::Pencil, 'B', "Draw pixels: one stroke is one pixel op."},
-    {Tool::Line, 'L', "Drag from one end to the other."},
-    {Tool::Rect, 'R', corner_hint},
-    {Tool::FillRect, 'T', corner_hint},
-    {Tool::Ellipse, 'E', corner_hint},
-    {Tool::FillEllipse, 'O', corner_hint},
-    {Tool::Flood, 'F', "Click an area to fill it."},
-    {Tool::Pick, 'I', "Click a pixel to draw with its colour."},
-};
-
 void tool_row(PixelTools& tools) {
   const ui::Row row(ui::Wrap::no, {0, 0});
-  for (const ToolButton& button : tool_buttons) {
-    const std::string tooltip = fmt::format("{} ({})", button.hint, button.key);
-    if (ui::selectable(tool_name(button.tool), tools.tool == button.tool,
+  for (const ToolInfo& info : tool_infos) {
+    const std::string tooltip = fmt::format("{} ({})", info.hint, info.key);
+    if (ui::selectable(info.name, tools.tool == info.tool,
                        {.tooltip = tooltip, .style = ui::style::body.sized(12)})) {
-      tools.tool = button.tool;
+      tools.tool = info.tool;
     }
   }
 }
@@ -96,8 +73,8 @@ void pixel_toolbar(PixelWorkspace& workspace) {
 void take_tool_keys(PixelTools& tools) {
   if (ui::modifiers().any()) return;
   const auto pressed = std::ranges::find_if(
-      tool_buttons, [](const ToolButton& button) { return ui::take_key(ui::key(button.key)); });
-  if (pressed != std::end(tool_buttons)) tools.tool = pressed->tool;
+      tool_infos, [](const ToolInfo& info) { return ui::take_key(ui::key(info.key)); });
+  if (pressed != std::end(tool_infos)) tools.tool = pressed->tool;
 }
 
 }  // namespace quorvane

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/basics.h"
+#include "workspaces/pixels/workspace.h"
+
 namespace quorvane {
 namespace {
+
+constexpr std::uint32_t new_colour = pxops::packed_colour({0x80, 0x80, 0x80, 0xff});
 
 std::size_t after_canvas_line(const pxops::Document& document) {
   for (std::size_t i = 0; i < document.lines.size(); ++i) {
@@ -39,6 +44,25 @@ void palette_set_colour(PixelsDocument& document, const std::string& name, std::
     lines.insert(palette.empty() ? after_canvas_line(lines) : palette.back().line + 1, op);
   };
   document.edit(change, std::move(gesture));
+}
+
+void select_pal_line(PixelsDocument& document, std::string_view name) {
+  const std::vector<pxops::PaletteEntry> palette = document.lines().palette();
+  const auto entry = std::ranges::find(palette, name, &pxops::PaletteEntry::name);
+  if (entry != palette.end()) document.set_selection(entry->line);
+}
+
+void add_palette_colour(PixelWorkspace& workspace) {
+  PixelsDocument& document = workspace.document;
+  std::size_t number = document.result().names.size();
+  pxops::ColourRef colour;
+  do {
+    colour = pxops::ColourRef::named(fmt::format("c{}", number++));
+  } while (palette_index(document.result(), colour));
+
+  palette_set_colour(document, *colour.name(), new_colour);
+  select_pal_line(document, *colour.name());
+  if (palette_index(document.result(), colour)) workspace.tools.colour = colour;
 }
 
 }  // namespace quorvane

@@ -10,6 +10,8 @@
 
 namespace quorvane {
 
+struct PixelWorkspace;
+
 // How many of the image's pixels hold each palette index.
 using PaletteUse = std::array<std::size_t, pxops::max_colours>;
 PaletteUse palette_use(const pxops::Image& image);
@@ -22,5 +24,11 @@ std::optional<std::size_t> palette_index(const pxops::Render& render,
 // packed as in pxops::Image.
 void palette_set_colour(PixelsDocument& document, const std::string& name, std::uint32_t colour,
                         std::optional<Gesture> gesture = {});
+
+// Selects the live `pal` line of that name, if there is one.
+void select_pal_line(PixelsDocument& document, std::string_view name);
+
+// Adds a grey under an unused name, selects its line and draws on in it.
+void add_palette_colour(PixelWorkspace& workspace);
 
 }  // namespace quorvane

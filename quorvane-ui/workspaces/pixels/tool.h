@@ -24,12 +24,33 @@ enum class Tool : std::uint8_t {
 inline constexpr std::array<std::string_view, 9> tool_words = {
     "select", "pencil", "line", "rect", "fillrect", "ellipse", "fillellipse", "flood", "pick"};
 
-// What people call them.
-inline constexpr std::array<std::string_view, 9> tool_names = {
-    "Select", "Pencil", "Line", "Rect", "Fill rect", "Ellipse", "Fill ellipse", "Flood", "Pick"};
+// How a tool is presented to people.
+struct ToolInfo {
+  Tool tool;
+  std::string_view name;
+  char key;
+  std::string_view hint;
+};
 
-constexpr std::string_view tool_name(Tool tool) {
-  return tool_names[static_cast<std::size_t>(tool)];
+inline constexpr std::string_view corner_hint = "Drag from corner to corner.";
+
+// In the order of Tool.
+inline constexpr ToolInfo tool_infos[] = {
+    {Tool::Select, "Select", 'V',
+     "Click a pixel to select the op that drew it; drag to move it, or drag a poly's or line's "
+     "vertices."},
+    {Tool::Pencil, "Pencil", 'B', "Draw pixels: one stroke is one pixel op."},
+    {Tool::Line, "Line", 'L', "Drag from one end to the other."},
+    {Tool::Rect, "Rect", 'R', corner_hint},
+    {Tool::FillRect, "Fill rect", 'T', corner_hint},
+    {Tool::Ellipse, "Ellipse", 'E', corner_hint},
+    {Tool::FillEllipse, "Fill ellipse", 'O', corner_hint},
+    {Tool::Flood, "Flood", 'F', "Click an area to fill it."},
+    {Tool::Pick, "Pick", 'I', "Click a pixel to draw with its colour."},
+};
+
+constexpr const ToolInfo& tool_info(Tool tool) {
+  return tool_infos[static_cast<std::size_t>(tool)];
 }
 
 constexpr std::string_view tool_word(Tool tool) {

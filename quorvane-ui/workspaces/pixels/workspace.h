@@ -1,13 +1,13 @@
 // The pixel workspace: its document, what the user draws with and how the canvas shows it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "documents/pixels_document.h"
+#include "workspaces/pixels/canvas_view.h"
 #include "workspaces/pixels/tool.h"
 
 namespace quorvane {
@@ -16,14 +16,6 @@ struct PixelTools {
   Tool tool = Tool::Select;
   pxops::ColourRef colour = pxops::ColourRef::named("ink");
   std::int32_t thickness = 1;
-};
-
-struct CanvasView {
-  std::array<float, 2> pan{};  // Of the picture's centre from the area's, in points.
-  float zoom = 8.0f;           // Points a pixel.
-  bool grid = true;
-  bool show_regions = true;
-  bool fit_request = true;  // The canvas fits the picture on its next frame.
 };
 
 enum class Backdrop : std::uint8_t { Checker, Dark, Light };

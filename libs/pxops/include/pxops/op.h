@@ -245,6 +245,8 @@ struct SdfOp {
 struct NumberField {
   std::string name;
   int32_t* value;
+  int32_t least = -max_number;  // what the text accepts
+  int32_t most = max_number;
 };
 
 // Copies share nothing. `index()` counts the kinds in the order of the format reference.
