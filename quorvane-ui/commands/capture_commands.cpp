@@ -43,9 +43,9 @@ Result<Capture> capture_showing(App& app, Host& host, const CaptureOptions& opti
     case WorkspaceKind::Mesh: return capture_mesh(app.mesh, app.pixels, host, options);
     case WorkspaceKind::Creature: return capture_creature(app.creature, app.pixels, host, options);
     case WorkspaceKind::Sound: return capture_sound(app.sound, options);
-    case WorkspaceKind::Text: return capture_text(app.text, options);
+    case WorkspaceKind::Text: break;
   }
-  return fail("there is nothing to capture");
+  return capture_text(app.text, options);
 }
 
 CommandReply capture_canvas(App& app, Host& host, const CommandArgs& args) {

@@ -15,6 +15,7 @@
 #include "outputs/enlarge.h"
 #include "workspaces/picture_limit.h"
 #include "workspaces/sound/renders.h"
+#include "workspaces/text/characters.h"
 #include "workspaces/text/sdf_atlas.h"
 #include "workspaces/text/workspace.h"
 
@@ -103,10 +104,10 @@ Result<txops::ttf::TtfExport> ttf_file(const TextWorkspace& text, std::optional<
                                        std::optional<std::string> family) {
   OPTEXT_CHECK(require_no_problems(text.document));
   const std::optional<txops::Font>& font = text.document.result().font;
-  if (!font) return fail("the font has nothing to draw with yet: it needs a metrics line");
+  if (!font) return fail("{}", no_font_message);
   txops::ttf::Options options;
-  options.pen = pen;
-  options.family = family;
+  options.pen = pen ? pen : text.view.ttf_pen;
+  options.family = family.value_or(font_family_name(text.document.display_name()));
   return txops::ttf::export_font(*font, options);
 }
 

@@ -11,6 +11,7 @@
 #include "outputs/exports.h"
 #include "workspaces/pixels/workspace.h"
 #include "workspaces/sound/renders.h"
+#include "workspaces/text/sizes_atlas.h"
 
 namespace quorvane {
 namespace {
@@ -60,6 +61,11 @@ MeshSizeReport mesh_size_report(const MeshDocument& document) {
           .triangles = triangles.triangle_count()};
 }
 
+std::uint64_t atlas_png_bytes(const txops::Font& font) {
+  const Result<pxops::Image> atlas = sizes_atlas_image(font);
+  return atlas ? atlas->png().size() : 0;
+}
+
 TextSizeReport text_size_report(const TextDocument& document) {
   TextSizeReport report{.ops = ops_sizes(document, document.lines().canonical_text())};
   const std::optional<txops::Font>& font = document.result().font;
@@ -69,6 +75,7 @@ TextSizeReport text_size_report(const TextDocument& document) {
   }
   report.parts = font->parts.size();
   report.kerning_pairs = font->kerning.size();
+  report.atlas_png_bytes = or_zero([&] { return atlas_png_bytes(*font); });
   return report;
 }
 

@@ -1,5 +1,6 @@
 // A short session with the running editor through the official client. Fails on any surprise.
 import assert from "node:assert/strict";
+import Ajv from "ajv";
 import { Client } from "@modelcontextprotocol/sdk/client/index.js";
 import { StreamableHTTPClientTransport } from "@modelcontextprotocol/sdk/client/streamableHttp.js";
 
@@ -20,7 +21,10 @@ const [image] = (await call("capture_canvas", { zoom: 3 })).content;
 const png = Buffer.from(image.data, "base64");
 assert.deepEqual([image.mimeType, png.readUInt32BE(16), png.readUInt32BE(20)], ["image/png", 12, 6]);
 
-assert.equal((await client.listTools()).tools.length, 60);
+const { tools } = await client.listTools();
+assert.equal(tools.length, 60);
+// Compiling checks a schema against the draft-07 meta-schema, and refuses unknown keywords.
+for (const tool of tools) new Ajv().compile(tool.inputSchema);
 
 client.onerror = undefined;
 await client.close();

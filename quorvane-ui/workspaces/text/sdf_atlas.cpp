@@ -10,7 +10,7 @@ namespace {
 
 Result<SharedSdfAtlas> build_atlas(const TextWorkspace& text) {
   const std::optional<txops::Font>& font = text.document.result().font;
-  if (!font) return fail("the font has nothing to draw with yet: it needs a metrics line");
+  if (!font) return fail("{}", no_font_message);
   const auto build = [&] {
     return txops::sdf_atlas(*font, text.field_settings, text.atlas_settings);
   };
