@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/frame/size_table.h"
 #include "gui/widgets/widgets.h"
 #include "workspaces/sound/playback.h"
 #include "workspaces/sound/target.h"
@@ -96,11 +97,25 @@ void block_lists(SoundDocument& document, Host& host) {
   }
 }
 
+void size_section(const SoundSizeReport& size) {
+  ui::section_heading("Size");
+  size_table(size_rows(size));
+  if (!size.pending) {
+    ui::label(fmt::format("The ops are {:.2f}% of the .wav.", percent_of(size.ops.text.zipped, size.wav_bytes)),
+              ui::style::body.in(ui::theme::good));
+  }
+  if (size.peak > 1) {
+    ui::label("It is louder than 1 and will clip: lower a gain, or end with normalize.",
+              ui::style::body.in(ui::theme::warning));
+  }
+}
+
 }  // namespace
 
-void sound_inspector(SoundWorkspace& sound, Host& host) {
+void sound_inspector(SoundWorkspace& sound, Host& host, const SoundSizeReport& size) {
   selected_op(sound.document);
   block_lists(sound.document, host);
+  size_section(size);
 }
 
 }  // namespace quorvane

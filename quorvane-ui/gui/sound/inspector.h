@@ -2,10 +2,11 @@
 #pragma once
 
 #include "host/host.h"
+#include "outputs/size_report.h"
 #include "workspaces/sound/workspace.h"
 
 namespace quorvane {
 
-void sound_inspector(SoundWorkspace& sound, Host& host);
+void sound_inspector(SoundWorkspace& sound, Host& host, const SoundSizeReport& size);
 
 }  // namespace quorvane

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "gui/widgets/widgets.h"
+#include "host/byte_size.h"
 #include "workspaces/sound/add_ops.h"
 #include "workspaces/sound/playback.h"
 #include "workspaces/sound/time_line.h"
@@ -133,14 +134,43 @@ void note_entry_settings(SoundWorkspace& sound) {
                   .tooltip = "Rows the cursor moves down after a note"});
 }
 
+// On two small lines, in a window too narrow for one.
+void stacked_status(std::string_view figures, std::string_view percent) {
+  constexpr ui::TextStyle figures_style = ui::style::small.in(ui::theme::weak_text);
+  constexpr ui::TextStyle percent_style = ui::style::strong.sized(11).in(ui::theme::good);
+  const ui::Vec2 size{ui::text_size(figures, figures_style).x, ui::theme::control_height};
+  const ui::Rect rect = ui::area("size", size).rect;
+  const ui::Vec2 middle{rect.right, rect.centre().y};
+  ui::paint::text(middle, ui::anchor::bottom_right, percent, percent_style);
+  ui::paint::text(middle, ui::anchor::top_right, figures, figures_style);
+}
+
+void size_status(const SoundSizeReport& size) {
+  const float room = ui::available_width() - 2 * ui::theme::spacing.x;
+  const ui::RightAligned right;
+  const std::string ops = fmt::format("ops {} zipped", byte_size_text(size.ops.text.zipped));
+  if (size.pending) return ui::label("rendering… · " + ops, ui::style::weak);
+
+  const std::string figures = fmt::format("{} · {} · .wav {}", clock_text(size.seconds), ops, byte_size_text(size.wav_bytes));
+  const std::string percent = fmt::format("{:.2f}% of .wav", percent_of(size.ops.text.zipped, size.wav_bytes));
+  if (ui::text_size(figures).x + ui::text_size(percent, ui::style::strong).x > room) {
+    stacked_status(figures, percent);
+  } else {
+    ui::label(figures, ui::style::weak);
+    ui::label(percent, ui::style::strong.in(ui::theme::good));
+  }
+  ui::tooltip(size_report_text(size));
+}
+
 }  // namespace
 
-void sound_toolbar(SoundWorkspace& sound, Host& host) {
+void sound_toolbar(SoundWorkspace& sound, Host& host, const SoundSizeReport& size) {
   playback_controls(sound, host);
   ui::separator();
   add_menus(sound.document);
   ui::separator();
   note_entry_settings(sound);
+  size_status(size);
 }
 
 }  // namespace quorvane

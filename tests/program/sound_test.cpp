@@ -1,0 +1,136 @@
+// The sound workspace in a real window, heard through SDL's driver that records to a file.
+#include <array>
+#include <cstring>
+
+#include "support/editor.h"
+
+namespace quorvane::test {
+namespace {
+
+constexpr std::uint32_t wave_colour = 0x8ab4ff;
+constexpr std::uint32_t green = 0x4cd964;  // The play head, and the tracker's cursor.
+constexpr std::uint32_t tracker_bar_colour = 0x282828;
+constexpr std::array<std::uint32_t, 3> strip_colours = {0xabd5f3, 0xe8f3ab, 0xedabf3};
+
+constexpr Box waveform{400, 100, 1150, 240};
+constexpr Box lower_part{340, 410, 1160, 730};
+constexpr Box tracker_rows{340, 470, 1160, 730};
+
+// With three strips in the mixer.
+constexpr Point first_mute{538, 439};
+constexpr Point first_pitch{582, 539};
+constexpr Point first_fader{557, 585};
+constexpr Point reverb_size{955, 463};
+
+const std::string three_sounds =
+    "group a {\n  osc sine 440 gain 0.5\n}\ngroup b {\n}\ngroup c {\n}\n"
+    "place a hold 2\nplace b\nplace c\n";
+
+class SoundWindow : public testing::Test {
+ protected:
+  void open(const std::string& text) {
+    editor.call("doc_new", {{"kind", "sound"}});
+    editor.call("doc_set", {{"text", text}});
+    editor.settle();
+  }
+
+  bool comes_to_show(std::uint32_t colour, Box box) {
+    return eventually([&] { return editor.screen.shows(colour, box); });
+  }
+
+  // The pitch of the last tenth of a second that the device was given, or 0 for silence.
+  int recorded_hertz() const {
+    constexpr std::size_t frames = 4410;
+    using Frame = std::array<float, 2>;
+    const std::string bytes = read_text(editor.folder / "heard.raw");
+    if (bytes.size() < frames * sizeof(Frame)) return -1;
+    std::vector<Frame> tail(frames);
+    std::memcpy(tail.data(), &bytes[(bytes.size() / sizeof(Frame) - frames) * sizeof(Frame)], frames * sizeof(Frame));
+    int cycles = 0;
+    for (std::size_t i = 1; i < frames; ++i) cycles += tail[i - 1][0] <= 0 && tail[i][0] > 0;
+    return cycles * 10;
+  }
+
+  bool comes_to_sound(int hertz) {
+    return eventually([&] { return recorded_hertz() == hertz; });
+  }
+
+  // In several moves, each of which the editor takes before the next is made.
+  void expect_drag_is_one_step(Point from, Point step, std::string_view line_start) {
+    const std::string before = editor.source();
+    editor.screen.press(from);
+    for (int i = 1; i <= 3; ++i) {
+      const std::string last = editor.source();
+      editor.screen.move({from.x + i * step.x, from.y + i * step.y});
+      ASSERT_TRUE(eventually([&] { return editor.source() != last; })) << line_start;
+    }
+    editor.screen.release();
+    editor.settle();
+    EXPECT_TRUE(editor.reports("doc_source", line_start));
+    editor.screen.keys("ctrl+z");
+    EXPECT_TRUE(editor.source_becomes(before));
+  }
+
+  Editor editor{{}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "heard.raw"}}};
+};
+
+TEST_F(SoundWindow, SpacePlaysAndEditsAreHeardUntilSpaceStops) {
+  open(three_sounds);
+  editor.screen.keys("space");
+  ASSERT_TRUE(comes_to_sound(440)) << recorded_hertz();
+  EXPECT_TRUE(comes_to_show(wave_colour, waveform));
+  EXPECT_TRUE(comes_to_show(green, waveform));
+  for (const std::uint32_t colour : strip_colours) {
+    EXPECT_TRUE(comes_to_show(colour, {340, 400, 1160, 415}));
+  }
+
+  editor.call("op_replace", {{"line", 2}, {"text", "osc sine 880 gain 0.5"}});
+  EXPECT_TRUE(comes_to_sound(880));
+  const std::string text = editor.source();
+  editor.screen.click(first_mute);
+  EXPECT_TRUE(editor.reports("sound_mixer", "(not heard)"));
+  EXPECT_TRUE(comes_to_sound(0));
+  editor.screen.click(first_mute);
+  EXPECT_TRUE(comes_to_sound(880));
+  EXPECT_EQ(editor.source(), text);
+
+  editor.screen.keys("space");
+  EXPECT_TRUE(comes_to_sound(0));
+}
+
+TEST_F(SoundWindow, ADragIsOneUndoStepAndSeesTheMixBelowThePointer) {
+  open(three_sounds + "fader a -1 reverb 0.3 pitch 2\n");
+  editor.call("view_pointer", {{"line", 8}});
+  ASSERT_TRUE(comes_to_show(strip_colours[2], {340, 400, 1160, 415}));
+  expect_drag_is_one_step(first_fader, {0, 15}, "reverb 0.3 pitch 2\n");
+  expect_drag_is_one_step(reverb_size, {-10, 0}, "bus reverb 0.7\n");
+
+  editor.screen.move(first_pitch);
+  editor.screen.xdotool({"click", "--repeat", "2", "--delay", "20", "1"});
+  EXPECT_TRUE(editor.source_becomes(three_sounds + "fader a -1 reverb 0.3\n"));
+
+  editor.call("op_select", {{"line", 2}});
+  editor.settle();
+  expect_drag_is_one_step({1270, 156}, {10, 0}, "osc sine 470 gain 0.5\n");
+}
+
+TEST_F(SoundWindow, TheTrackerTakesNotesFromTheKeyboard) {
+  const std::string head = "group a {\n  osc sine\n}\npattern p 16 {\n  0 C4 a\n";
+  open(head + "}\n");
+  editor.call("op_select", {{"line", 4}});
+  ASSERT_TRUE(comes_to_show(tracker_bar_colour, lower_part));
+  editor.screen.click({450, 515});
+  editor.screen.keys("z z 1");
+  EXPECT_TRUE(editor.source_becomes(head + "  2 C4\n  3 C4\n  4 off\n}\n"));
+  editor.screen.keys("Up Up Delete");
+  EXPECT_TRUE(editor.source_becomes(head + "  2 C4\n  4 off\n}\n"));
+
+  editor.screen.xdotool({"key", "--repeat", "70", "--delay", "0", "Next", "Right"});
+  editor.settle();
+  EXPECT_TRUE(editor.screen.shows(green, tracker_rows)) << "the cursor is in view";
+  editor.screen.keys("1");
+  EXPECT_TRUE(editor.reports("app_status", "p (1024 rows, 64 channels)"));
+}
+
+}  // namespace
+}  // namespace quorvane::test
