@@ -23,8 +23,8 @@ constexpr Point first_fader{557, 585};
 constexpr Point reverb_size{955, 463};
 
 const std::string three_sounds =
-    "group a {\n  osc sine 440 gain 0.5\n}\ngroup b {\n}\ngroup c {\n}\n"
-    "place a hold 2\nplace b\nplace c\n";
+    "group a {\n  osc sine 440 gain 0.5\n}\ngroup b {\n  osc sine gain 0\n}\ngroup c {\n}\n"
+    "place a hold 2\nplace b hold 2\nplace c\n";
 
 class SoundWindow : public testing::Test {
  protected:
@@ -100,7 +100,7 @@ TEST_F(SoundWindow, SpacePlaysAndEditsAreHeardUntilSpaceStops) {
 
 TEST_F(SoundWindow, ADragIsOneUndoStepAndSeesTheMixBelowThePointer) {
   open(three_sounds + "fader a -1 reverb 0.3 pitch 2\n");
-  editor.call("view_pointer", {{"line", 8}});
+  editor.call("view_pointer", {{"line", 9}});
   ASSERT_TRUE(comes_to_show(strip_colours[2], {340, 400, 1160, 415}));
   expect_drag_is_one_step(first_fader, {0, 15}, "reverb 0.3 pitch 2\n");
   expect_drag_is_one_step(reverb_size, {-10, 0}, "bus reverb 0.7\n");

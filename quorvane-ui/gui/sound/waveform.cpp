@@ -59,7 +59,7 @@ void paint_ticks(const TimeAxis& axis, float top, float right_edge) {
 
 void paint_header(const SoundWorkspace& sound, const SoundRender& render, const ui::Rect& area) {
   constexpr float spinner_size = 14;
-  const float top = area.top + 6;
+  const float top = area.top + 4;
   float right = area.right - margin;
   if (sound.renders.job) {
     paint::spinner({area.right - 2 * margin, area.top + 14}, spinner_size, theme::good);

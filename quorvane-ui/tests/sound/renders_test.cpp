@@ -224,5 +224,13 @@ TEST_F(Renders, AnEditTakesOverFromWhatPlaysButNotFromAPreview) {
   EXPECT_EQ(host.playing->tag, 0u);
 }
 
+TEST_F(Renders, AnEmptyRenderEndsWhatPlays) {
+  open("group a {\n  osc sine\n}\nplace a\n");
+  reply("sound.play");
+  reply("sound.mute a");
+  EXPECT_TRUE(settle().render->empty());
+  EXPECT_FALSE(host.playing);
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -38,6 +38,18 @@ Result<void> play_from_sample(SoundViewState& view, Host& host, const SharedRend
   return {};
 }
 
+// The play head of `shown`, which takes over from an older render that plays.
+std::optional<std::size_t> follow_playback(SoundViewState& view, Host& host, const SharedRender& shown) {
+  const std::optional<PlaybackPosition> playing = host.playback_position();
+  if (!playing) return std::nullopt;
+  if (playing->tag == shown->identity) return playing->position;
+  if (playing->tag != view.played) return std::nullopt;
+  if (play_from_sample(view, host, shown, playing->position)) return playing->position;
+  // There is nothing to play, as with every strip muted, and the older sound must not go on.
+  host.stop_sound();
+  return std::nullopt;
+}
+
 }  // namespace
 
 Result<std::string> play_render(SoundViewState& view, Host& host, const SharedRender& render,
@@ -94,12 +106,7 @@ ShownSound advance_sound(SoundWorkspace& workspace, Host& host, const std::funct
 
   const SharedRender* shown = workspace.renders.last.last();
   if (!shown) return {};
-  const std::optional<PlaybackPosition> playing = host.playback_position();
-  const bool plays_shown =
-      playing && (playing->tag == (*shown)->identity ||
-                  (playing->tag == view.played &&
-                   play_from_sample(view, host, *shown, playing->position).has_value()));
-  return {*shown, plays_shown ? std::optional<std::size_t>(playing->position) : std::nullopt};
+  return {*shown, follow_playback(view, host, *shown)};
 }
 
 }  // namespace quorvane
