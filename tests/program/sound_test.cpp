@@ -45,7 +45,8 @@ class SoundWindow : public testing::Test {
     const std::string bytes = read_text(editor.folder / "heard.raw");
     if (bytes.size() < frames * sizeof(Frame)) return -1;
     std::vector<Frame> tail(frames);
-    std::memcpy(tail.data(), &bytes[(bytes.size() / sizeof(Frame) - frames) * sizeof(Frame)], frames * sizeof(Frame));
+    std::memcpy(tail.data(), &bytes[(bytes.size() / sizeof(Frame) - frames) * sizeof(Frame)],
+                frames * sizeof(Frame));
     int cycles = 0;
     for (std::size_t i = 1; i < frames; ++i) cycles += tail[i - 1][0] <= 0 && tail[i][0] > 0;
     return cycles * 10;
@@ -85,6 +86,7 @@ TEST_F(SoundWindow, SpacePlaysAndEditsAreHeardUntilSpaceStops) {
   }
 
   editor.call("op_replace", {{"line", 2}, {"text", "osc sine 880 gain 0.5"}});
+  editor.call("op_select", {{"line", 0}});  // A sound played alone is never muted.
   EXPECT_TRUE(comes_to_sound(880));
   const std::string text = editor.source();
   editor.screen.click(first_mute);

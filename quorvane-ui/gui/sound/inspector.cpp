@@ -101,7 +101,8 @@ void size_section(const SoundSizeReport& size) {
   ui::section_heading("Size");
   size_table(size_rows(size));
   if (!size.pending) {
-    ui::label(fmt::format("The ops are {:.2f}% of the .wav.", percent_of(size.ops.text.zipped, size.wav_bytes)),
+    ui::label(fmt::format("The ops are {:.2f}% of the .wav.",
+                          percent_of(size.ops.text.zipped, size.wav_bytes)),
               ui::style::body.in(ui::theme::good));
   }
   if (size.peak > 1) {

@@ -13,8 +13,12 @@ class SoundPanels final : public WorkspacePanels {
   bool take_keys(App& app, Host& host) override {
     return take_sound_keys(app.sound, host, app.console_log);
   }
-  void toolbar(App& app, Host& host) override { sound_toolbar(app.sound, host, app.sizes.sound_cached(app.sound)); }
-  void inspector(App& app, Host& host) override { sound_inspector(app.sound, host, app.sizes.sound_cached(app.sound)); }
+  void toolbar(App& app, Host& host) override {
+    sound_toolbar(app.sound, host, app.sizes.sound_cached(app.sound));
+  }
+  void inspector(App& app, Host& host) override {
+    sound_inspector(app.sound, host, app.sizes.sound_cached(app.sound));
+  }
   void view(App& app, Host& host) override {
     sound_view(app.sound, host, app.request_frame, tracker_);
   }

@@ -129,10 +129,7 @@ float mixer_height(float room) {
 
 void sound_view(SoundWorkspace& sound, Host& host, const std::function<void()>& wake,
                 TrackerGrid& tracker) {
-  const bool was_rendering = sound.renders.job.has_value();
   const ShownSound shown = advance_sound(sound, host, wake);
-  // The toolbar and the inspector have been drawn already, without what a job has just delivered.
-  if (was_rendering) ui::request_frame();
   const ui::Rect area = ui::available_rect();
   if (!shown.render) return paint_waiting(sound, area);
 

@@ -151,8 +151,10 @@ void size_status(const SoundSizeReport& size) {
   const std::string ops = fmt::format("ops {} zipped", byte_size_text(size.ops.text.zipped));
   if (size.pending) return ui::label("rendering… · " + ops, ui::style::weak);
 
-  const std::string figures = fmt::format("{} · {} · .wav {}", clock_text(size.seconds), ops, byte_size_text(size.wav_bytes));
-  const std::string percent = fmt::format("{:.2f}% of .wav", percent_of(size.ops.text.zipped, size.wav_bytes));
+  const std::string figures = fmt::format("{} · {} · .wav {}", clock_text(size.seconds), ops,
+                                          byte_size_text(size.wav_bytes));
+  const std::string percent =
+      fmt::format("{:.2f}% of .wav", percent_of(size.ops.text.zipped, size.wav_bytes));
   if (ui::text_size(figures).x + ui::text_size(percent, ui::style::strong).x > room) {
     stacked_status(figures, percent);
   } else {

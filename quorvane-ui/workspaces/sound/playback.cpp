@@ -39,7 +39,8 @@ Result<void> play_from_sample(SoundViewState& view, Host& host, const SharedRend
 }
 
 // The play head of `shown`, which takes over from an older render that plays.
-std::optional<std::size_t> follow_playback(SoundViewState& view, Host& host, const SharedRender& shown) {
+std::optional<std::size_t> follow_playback(SoundViewState& view, Host& host,
+                                           const SharedRender& shown) {
   const std::optional<PlaybackPosition> playing = host.playback_position();
   if (!playing) return std::nullopt;
   if (playing->tag == shown->identity) return playing->position;
