@@ -266,8 +266,9 @@ class Compiler {
       for (const Stroke& stroke : part.strokes) own.add(stroke);
     }
     Bounds cells;
-    if (!own.empty())
+    if (!own.empty()) {
       cells.add(placed(Line{own.min_x, own.min_y, own.max_x, own.max_y}, part, place));
+    }
     return cells;
   }
 

@@ -1,4 +1,5 @@
 #include <txops/font.h>
+#include <txops/limits.h>
 
 #include <algorithm>
 #include <set>
@@ -66,10 +67,16 @@ optext::Result<SizedFont> Font::at(uint32_t size) const {
   // Whatever can be refused is refused before the first bitmap is allocated.
   GlyphPainter painter(*this, size);
   std::set<char32_t> characters;
+  uint64_t pixels = 0;
   for (const auto& entry : glyphs) {
     OPTEXT_TRY(std::optional<GlyphBitmap> glyph, painter.measure(entry.first));
-    if (glyph) sized.glyphs.emplace(entry.first, std::move(*glyph));
     characters.insert(entry.first);
+    if (!glyph) continue;
+    pixels += uint64_t{glyph->width} * glyph->height;
+    if (pixels > max_font_pixels) {
+      return optext::fail("the font is too large to draw at size {}", size);
+    }
+    sized.glyphs.emplace(entry.first, std::move(*glyph));
   }
   OPTEXT_TRY(sized.kerning, sized_kerning(*this, characters, size));
 

@@ -27,8 +27,9 @@ struct OpWriter {
 
   std::string operator()(const op::Metrics& op) const {
     std::string text = "metrics";
-    for (const auto& [name, value] : metric_fields)
+    for (const auto& [name, value] : metric_fields) {
       text += optext::format(" {} {}", name, op.*value);
+    }
     return text;
   }
 

@@ -57,6 +57,14 @@ TEST(Draw, AGlyphTooLargeIsNotAMissingGlyph) {
   EXPECT_FALSE(font.advance('B'));
 }
 
+TEST(Draw, AliasesCannotMultiplyALargeBitmapWithoutEnd) {
+  std::string body = "glyph A 1 {\nline 0 0 255 255\n}\n";  // 8192 pixels square at size 32
+  for (int i = 0; i < 16; ++i) body += "glyph " + nth(i) + " = A\n";
+  const Font font = font_of(body);
+  EXPECT_EQ(font.at(32).error(), "the font is too large to draw at size 32");
+  EXPECT_EQ(font.at(1).value().glyphs.size(), 17u);
+}
+
 TEST(Kerning, AliasesFallBackUnlessTheirPairIsWritten) {
   const Font font = font_of(
       "glyph A 5\nglyph V 5\nglyph Á = A\nglyph À = Á\nglyph Â = A\nglyph U = V\n"

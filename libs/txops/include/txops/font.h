@@ -117,8 +117,8 @@ struct Font {
   // the bitmap would be too large.
   optext::Result<std::optional<GlyphBitmap>> render_glyph(char32_t character, uint32_t size) const;
 
-  // Every glyph, the metrics and the kerning at a size. Fails when a glyph is too large to draw or
-  // aliases multiply the kerning pairs beyond the limit.
+  // Every glyph, the metrics and the kerning at a size. Fails when a glyph, or all of them
+  // together, are too large to draw, or when aliases multiply the kerning pairs beyond the limit.
   optext::Result<SizedFont> at(uint32_t size) const;
 
   bool operator==(const Font&) const = default;

@@ -23,6 +23,8 @@ inline constexpr int32_t max_reach = 1000;
 inline constexpr uint64_t max_kerning_pairs = 4194304;
 
 inline constexpr uint64_t max_glyph_pixels = 67108864;
+// The bitmaps of a whole font at one size, each alias with its own.
+inline constexpr uint64_t max_font_pixels = 1073741824;
 inline constexpr uint64_t max_atlas_texels = 67108864;
 // The bytes of text that a .txob may decode to.
 inline constexpr uint64_t max_decoded_text = 67108864;

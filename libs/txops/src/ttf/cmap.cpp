@@ -56,8 +56,9 @@ Result<Bytes> format_4(const GlyphIds& char_glyphs) {
     }
   }
   const std::size_t length = 16 + 8 * segments.size() + ids.bytes.size();
-  if (length > UINT16_MAX)
+  if (length > UINT16_MAX) {
     return optext::fail("the character map is too large for a TrueType font");
+  }
 
   Fields out;
   out.u16(4);  // format
