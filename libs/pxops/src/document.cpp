@@ -1,8 +1,7 @@
+#include <optext/live_lines.h>
 #include <pxops/document.h>
 
 #include <utility>
-
-#include "live_lines.h"
 
 namespace pxops {
 namespace {
@@ -12,7 +11,7 @@ template <class Setting>
 const Setting* setting_at(const Document& document, size_t line) {
   const Setting* current = nullptr;
   std::optional<const Setting*> outside_group;
-  for_each_live_op(document, line, [&](size_t, const Op& op) {
+  optext::for_each_live_op(document, line, [&](size_t, const Op& op) {
     if (op.is<Setting>()) current = op.as<Setting>();
     if (op.is<GroupOp>()) outside_group = current;
     if (op.is<EndOp>()) current = std::exchange(outside_group, std::nullopt).value_or(current);
@@ -33,7 +32,7 @@ Document Document::parse(std::string_view text) { return {{parse_lines(text)}}; 
 
 std::string Document::export_text() const {
   std::string text;
-  for_each_live_op(*this, all_lines, [&](size_t, const Op& op) {
+  optext::for_each_live_op(*this, all_lines, [&](size_t, const Op& op) {
     text += op.text();
     if (op.is<GroupOp>()) text.resize(text.size() - std::string_view(" {").size());
     text += '\n';
@@ -43,7 +42,7 @@ std::string Document::export_text() const {
 
 std::vector<PaletteEntry> Document::palette() const {
   std::vector<PaletteEntry> entries;
-  for_each_live_op(*this, all_lines, [&](size_t index, const Op& op) {
+  optext::for_each_live_op(*this, all_lines, [&](size_t index, const Op& op) {
     if (const auto* pal = op.as<PalOp>()) entries.push_back({pal->name, index, pal->colour});
   });
   return entries;

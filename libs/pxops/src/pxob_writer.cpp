@@ -1,10 +1,11 @@
+#include <optext/live_lines.h>
+#include <optext/problems.h>
 #include <pxops/binary.h>
 #include <pxops/render.h>
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "live_lines.h"
 #include "numbers.h"
 #include "op_text.h"
 #include "pxob_format.h"
@@ -178,26 +179,20 @@ class Writer {
   bool signed_ = false;
 };
 
-Result<void> refuse_any(const std::vector<LineError>& problems) {
-  if (problems.empty()) return {};
-  const size_t others = problems.size() - 1;
-  return optext::fail("fix the problems first ({}{})", problems.front().text(),
-                      others == 0 ? "" : optext::format(", and {} more", others));
-}
-
 // The ops that an editor has changed into something that no file may hold.
 std::vector<LineError> unwritable_lines(const Document& document) {
   std::vector<LineError> problems;
-  for_each_live_op(document, all_lines, [&](size_t index, const Op& op) {
-    if (const auto checked = check_as_text(op); !checked)
+  optext::for_each_live_op(document, all_lines, [&](size_t index, const Op& op) {
+    if (const auto checked = check_as_text(op); !checked) {
       problems.push_back({checked.error(), index});
+    }
   });
   return problems;
 }
 
 size_t last_canvas_line(const Document& document) {
   size_t last = 0;
-  for_each_live_op(document, all_lines, [&](size_t index, const Op& op) {
+  optext::for_each_live_op(document, all_lines, [&](size_t index, const Op& op) {
     if (op.is<CanvasOp>()) last = index;
   });
   return last;
@@ -207,8 +202,8 @@ size_t last_canvas_line(const Document& document) {
 
 Result<optext::Bytes> write_pxob(const Document& document) {
   const Render render = document.render();
-  OPTEXT_CHECK(refuse_any(render.problems));
-  OPTEXT_CHECK(refuse_any(unwritable_lines(document)));
+  OPTEXT_CHECK(optext::require_no_problems(render.problems));
+  OPTEXT_CHECK(optext::require_no_problems(unwritable_lines(document)));
 
   Writer writer(render);
   // A file always has a palette, and so would start drawing in index 0.
@@ -218,7 +213,7 @@ Result<optext::Bytes> write_pxob(const Document& document) {
   // final size from the start, where it might hit, so only the regions of such ops are kept.
   const size_t canvas_line = last_canvas_line(document);
   bool in_group = false;
-  for_each_live_op(document, all_lines, [&](size_t index, const Op& op) {
+  optext::for_each_live_op(document, all_lines, [&](size_t index, const Op& op) {
     if (op.is<GroupOp>() || op.is<EndOp>()) in_group = op.is<GroupOp>();
     if (index >= canvas_line || in_group || !draws(op)) {
       writer.write(op);

@@ -1,7 +1,7 @@
 // The course of a run, and the ops that set things up and name them.
+#include <optext/live_lines.h>
 #include <pxops/sdf_settings.h>
 
-#include "live_lines.h"
 #include "numbers.h"
 #include "op_text.h"
 #include "render_state.h"
@@ -34,10 +34,15 @@ std::vector<PalOp> default_palette() {
   return {{"clear", 0x00000000}, {"black", 0xFF000000}, {"white", 0xFFFFFFFF}};
 }
 
+bool uses_default_palette(const Document& document) {
+  return std::ranges::none_of(document.lines,
+                              [](const Line& line) { return !line.off && line.op_as<PalOp>(); });
+}
+
 Render Document::render(size_t line_count) const {
   RenderState state(*this);
-  for_each_live_line(*this, line_count,
-                     [&](size_t index, const Line& line) { state.run_line(index, line); });
+  optext::for_each_live_line(*this, line_count,
+                             [&](size_t index, const Line& line) { state.run_line(index, line); });
   return std::move(state).finish(line_count >= lines.size());
 }
 

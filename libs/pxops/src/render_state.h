@@ -18,6 +18,9 @@ namespace pxops {
 // Whether the op is of a kind that changes cells.
 bool draws(const Op& op);
 
+// Only a line's own `~` counts here: a `pal` inside a group that is off still rules it out.
+bool uses_default_palette(const Document& document);
+
 class RenderState {
  public:
   explicit RenderState(const Document& document);

@@ -31,8 +31,9 @@ void move_onto_field(int32_t& start, int32_t& length, int64_t to, int64_t from, 
 
 Image grey_image(const sdf::SdfGrey& grey) {
   Image image{{}, {}, grey.width, grey.height};
-  for (uint32_t level = 0; level < 256; ++level)
+  for (uint32_t level = 0; level < 256; ++level) {
     image.palette.push_back(0xFF000000 | level * 0x010101);
+  }
   image.pixels.resize(grey.values.size());
   const int shift = grey.sixteen ? 8 : 0;
   std::ranges::transform(grey.values, image.pixels.begin(),

@@ -75,8 +75,9 @@ void fill_ellipse(Surface& surface, const Rect& box, const Paint& paint) {
     if (row < lefts.size()) lefts[row] = std::min(lefts[row], x);
   });
   int32_t y = visible.y;
-  for (const int32_t left : lefts)
+  for (const int32_t left : lefts) {
     paint_span(surface, y++, left, box.last_x() - (left - box.x), paint);
+  }
 }
 
 }  // namespace pxops

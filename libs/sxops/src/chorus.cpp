@@ -34,8 +34,9 @@ std::vector<float> chorus_side(std::span<const float> dry, const op::Chorus& cho
   std::array<double, block_size> wobble;
   for (std::size_t first = 0; first < dry.size(); first += block_size) {
     const std::size_t count = std::min(block_size, dry.size() - first);
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
       wobble[i] = speed * (static_cast<double>(first + i) / rate) + turns;
+    }
     for (std::size_t i = 0; i < count; ++i) wobble[i] = sine(wobble[i]);
     for (std::size_t i = 0; i < count; ++i) {
       const double offset = ((wobble[i] * depth + delay) * rate) / -1000.0;

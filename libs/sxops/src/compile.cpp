@@ -1,11 +1,12 @@
 // Judges a document's lines together, in one pass, and builds its bank.
+#include <optext/live_lines.h>
+#include <optext/problems.h>
 #include <optext/utf8.h>
 #include <sxops/bank.h>
 
 #include <algorithm>
 #include <map>
 
-#include "lines_in_effect.h"
 #include "problem_list.h"
 #include "song.h"
 
@@ -50,8 +51,9 @@ class Compiler {
     }
     // Last, so that a fader may stand above its group.
     for (const auto& [name, fader] : faders_) {
-      if (auto set = set_fader(name, fader); !set)
+      if (auto set = set_fader(name, fader); !set) {
         problems_.add(fader.line, std::move(set.error()));
+      }
     }
     bank_.problems = std::move(problems_).take();
     return std::move(bank_);
@@ -78,9 +80,10 @@ class Compiler {
   }
 
   Result<void> open(BlockKind kind, const std::string& name, std::size_t index) {
-    if (open_)
+    if (open_) {
       return fail("groups and patterns do not nest: close the {} before with }}",
                   noun(open_->kind));
+    }
     const auto [entry, is_new] = blocks_.emplace(name, Block{kind, index});
     if (!is_new) return fail("\"{}\" is already defined", name);
     open_ = &entry->second;
@@ -139,8 +142,9 @@ class Compiler {
     if (open_) {
       const std::size_t notes = open_->notes + 1 + placed->notes;
       if (placed->depth >= max_depth) return fail("places nest at most {} deep", max_depth);
-      if (notes > max_notes)
+      if (notes > max_notes) {
         return fail("group \"{}\" plays more than {} notes", sound().name, max_notes);
+      }
       open_->depth = std::max(open_->depth, placed->depth + 1);
       open_->notes = notes;
     }
@@ -149,8 +153,9 @@ class Compiler {
   }
 
   Result<void> add(const op::Play& op) {
-    if (!inside(BlockKind::Pattern))
+    if (!inside(BlockKind::Pattern)) {
       return fail("play belongs in a pattern (a sound is mixed in with place)");
+    }
     OPTEXT_TRY(const Block* played, find(BlockKind::Pattern, op.name));
     if (op.at >= pattern().row_count) {
       return fail("play at row {} is past the pattern's last ({})", op.at, pattern().row_count - 1);
@@ -169,8 +174,9 @@ class Compiler {
       return fail("row {} is past the pattern's last ({})", op.row, target.row_count - 1);
     }
     const auto place = std::ranges::lower_bound(target.rows, op.row, {}, &PatternRow::row);
-    if (place != target.rows.end() && place->row == op.row)
+    if (place != target.rows.end() && place->row == op.row) {
       return fail("row {} is already written", op.row);
+    }
 
     PatternRow row{line_, op.row};
     for (const Cell& cell : op.cells) {
@@ -223,7 +229,9 @@ class Compiler {
       OPTEXT_TRY(const Block* block, find(BlockKind::Pattern, name));
       order.push_back(block->index);
     }
-    OPTEXT_TRY(FlatSong flat, flatten_song(bank_.patterns, order, op.loop, seconds_per_row()));
+    OPTEXT_TRY(FlatSong flat,
+               flatten_song(bank_.patterns, order, op.loop, seconds_per_row(), song_cells_));
+    song_cells_ = flat.cells;
     problems_.add_all(flat.problems);
     bank_.top.steps.push_back({line_, std::make_shared<const Song>(std::move(flat.song))});
     return {};
@@ -234,6 +242,7 @@ class Compiler {
   std::map<std::string, Block> blocks_;  // groups and patterns share one set of names
   Block* open_ = nullptr;                // null at the top level
   op::Tempo tempo_;
+  std::size_t song_cells_ = 0;
   std::vector<std::pair<std::string, Fader>> faders_;
   std::size_t line_ = 0;
 };
@@ -242,7 +251,7 @@ class Compiler {
 
 Bank compile(const Document& document, std::size_t up_to) {
   Compiler compiler;
-  for_lines_in_effect(document, up_to, [&](std::size_t index, const DocLine& line) {
+  optext::for_each_live_line(document, up_to, [&](std::size_t index, const DocLine& line) {
     compiler.compile_line(index, line);
   });
   return std::move(compiler).finish(up_to >= document.lines.size());
@@ -250,10 +259,8 @@ Bank compile(const Document& document, std::size_t up_to) {
 
 Result<Bank> compile_checked(const Document& document) {
   Bank bank = compile(document);
-  if (bank.problems.empty()) return bank;
-  const std::size_t others = bank.problems.size() - 1;
-  return fail("fix the problems first ({}{})", bank.problems.front().text(),
-              others > 0 ? optext::format(", and {} more", others) : "");
+  OPTEXT_CHECK(optext::require_no_problems(bank.problems));
+  return bank;
 }
 
 Result<Bank> compile_str(std::string_view text) {

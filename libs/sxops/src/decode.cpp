@@ -20,8 +20,9 @@ Result<void> check_text_size(std::uint64_t bytes) {
 }
 
 std::string decimal_text(std::int64_t mantissa, int exponent) {
-  if (exponent >= 0)
+  if (exponent >= 0) {
     return std::to_string(mantissa).append(static_cast<std::size_t>(exponent), '0');
+  }
   const auto decimals = static_cast<std::size_t>(-exponent);
   std::string digits = optext::format("{:0{}}", mantissa < 0 ? -mantissa : mantissa, decimals + 1);
   digits.insert(digits.size() - decimals, 1, '.');
@@ -66,8 +67,9 @@ class WordReader {
     const std::uint64_t value = token >> kind_bits;
     switch (static_cast<TokenKind>(token % (1u << kind_bits))) {
       case TokenKind::Word:
-        if (value >= vocabulary_.size())
+        if (value >= vocabulary_.size()) {
           return fail("word {} is not defined (byte {})", value, start);
+        }
         return vocabulary_[static_cast<std::size_t>(value)];
       case TokenKind::Number: {
         const int exponent = static_cast<int>(value % (1u << exponent_bits)) + lowest_exponent;

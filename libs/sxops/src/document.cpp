@@ -1,7 +1,6 @@
+#include <optext/live_lines.h>
 #include <sxops/bank.h>
 #include <sxops/document.h>
-
-#include "lines_in_effect.h"
 
 namespace sxops {
 
@@ -17,11 +16,9 @@ Document Document::parse(std::string_view text) { return {{parse_lines(text)}}; 
 std::string Document::minified() const {
   constexpr std::string_view opening_brace = " {";
   std::string out;
-  for_lines_in_effect(*this, all_lines, [&](std::size_t, const DocLine& line) {
-    const Op* op = line.op();
-    if (!op) return;
-    out += op->fmt();
-    if (op->opens_block()) out.resize(out.size() - opening_brace.size());
+  optext::for_each_live_op(*this, all_lines, [&](std::size_t, const Op& op) {
+    out += op.fmt();
+    if (op.opens_block()) out.resize(out.size() - opening_brace.size());
     out += '\n';
   });
   return out;

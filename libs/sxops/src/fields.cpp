@@ -34,8 +34,9 @@ struct FieldList {
     fields.push_back({label, &value, {lowest, range::number.highest}, true});
   }
   void add_hertz(std::string_view label, std::optional<Pitch>& pitch) {
-    if (auto* hertz = pitch ? std::get_if<Hertz>(&*pitch) : nullptr)
+    if (auto* hertz = pitch ? std::get_if<Hertz>(&*pitch) : nullptr) {
       add(label, hertz->value, range::hertz);
+    }
   }
   void add_echo(auto& echo) {
     add("delay", echo.delay, echo_delay);
@@ -158,10 +159,12 @@ std::vector<Field> fields_of(Op& op) {
 }  // namespace
 
 std::vector<WholeField> Op::whole_fields() {
-  if (auto* tempo = get_if<op::Tempo>())
+  if (auto* tempo = get_if<op::Tempo>()) {
     return {{"rows a beat", &tempo->rows, 1, max_rows_per_beat}};
-  if (auto* noise = get_if<op::Noise>())
+  }
+  if (auto* noise = get_if<op::Noise>()) {
     return {{"seed", &noise->seed, 0, std::numeric_limits<std::uint32_t>::max()}};
+  }
   if (auto* crush = get_if<op::Crush>()) return {{"bits", &crush->bits, 1, max_crush_bits}};
   if (auto* pattern = get_if<op::Pattern>()) return {{"rows", &pattern->rows, 1, max_rows}};
   if (auto* play = get_if<op::Play>()) {

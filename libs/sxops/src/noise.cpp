@@ -50,8 +50,9 @@ void noise(std::span<float> samples, const op::Noise& noise, double rate, double
     }
   };
   const auto add_coloured = [&](auto colour) {
-    if (!noise.rate)
+    if (!noise.rate) {
       return add(colour, [](std::size_t i) { return static_cast<std::uint32_t>(i); });
+    }
     add(colour, [&, hold_rate = *noise.rate * transposition](std::size_t i) {
       return optext::saturate<std::uint32_t>((static_cast<double>(i) * hold_rate) / rate);
     });

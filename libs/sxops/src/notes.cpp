@@ -38,8 +38,9 @@ Result<void> add_detail(Cell& cell, std::string_view word) {
   if (is_volume(word)) {
     const auto volume = optext::parse_integer<std::uint32_t>(word.substr(1));
     if (!volume) return fail("\"{}\" is not a volume", word);
-    if (*volume > max_volume || cell.volume)
+    if (*volume > max_volume || cell.volume) {
       return fail("\"{}\": a volume is v0 to v100, once", word);
+    }
     cell.volume = static_cast<std::uint8_t>(*volume);
   } else if (cell.instrument || !optext::is_name(word)) {
     return fail("\"{}\" is not an instrument or a volume (v0–v100)", word);
@@ -101,8 +102,9 @@ Result<Cell> parse_cell(std::string_view text) {
   const std::optional<std::uint8_t> note = parse_note(first);
   if (!note) return fail("\"{}\" is not a note (C4, F#3, Bb2…), off, or . for nothing", first);
   Cell cell{CellNote::of(*note)};
-  for (const std::string_view word : optext::Words(words).subspan(1))
+  for (const std::string_view word : optext::Words(words).subspan(1)) {
     OPTEXT_CHECK(add_detail(cell, word));
+  }
   return cell;
 }
 

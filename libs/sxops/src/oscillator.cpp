@@ -79,8 +79,9 @@ double accumulate_phase(double phase, std::span<const double> steps, std::span<d
   for (std::size_t i = 0; i < steps.size(); ++i) {
     phases[i] = phase;
     phase += steps[i];
-    if (phase >= 1.0) [[unlikely]]
+    if (phase >= 1.0) [[unlikely]] {
       phase -= 1.0;  // a step is at most half a turn
+    }
   }
   return phase;
 }

@@ -74,8 +74,9 @@ Op read_env(Args& args) {
   op::Env env{args.seconds(), args.seconds()};
   if (args.at_number()) env.sustain = Sustain{args.clamped(range::unit), args.seconds()};
   args.options([&] {
-    if (args.accept("curve"))
+    if (args.accept("curve")) {
       env.curve = args.accept("exp") ? Curve::exp() : Curve{args.clamped(range::curve)};
+    }
   });
   return env;
 }

@@ -85,8 +85,9 @@ std::vector<std::size_t> Bank::mixed_sounds() const {
     }
   }
   for (const Step& step : top.steps) {
-    if (const auto* placement = std::get_if<Placement>(&step.action))
+    if (const auto* placement = std::get_if<Placement>(&step.action)) {
       mixed[placement->group] = true;
+    }
   }
   std::vector<std::size_t> indices;
   for (std::size_t group = 0; group < mixed.size(); ++group) {

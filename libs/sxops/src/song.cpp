@@ -51,7 +51,8 @@ bool plays_earlier(const NoteEvent& a, const NoteEvent& b) {
 
 class Flattener {
  public:
-  explicit Flattener(std::span<const Pattern> patterns) : patterns_(patterns) {}
+  Flattener(std::span<const Pattern> patterns, std::size_t cells_before)
+      : patterns_(patterns), cell_count_(cells_before) {}
 
   // The patterns' own cells share one set of channels, so their notes run on into the next pattern.
   Result<FlatSong> flatten(std::span<const std::size_t> order, std::optional<std::uint32_t> loop,
@@ -62,7 +63,7 @@ class Flattener {
       const Pattern& pattern = patterns_[order[position]];
       if (loop == position) song.loop_start = start;
       channels.resize(std::max(channels.size(), pattern.channels));
-      channel_notes(pattern, {start, song.rows}, {}, channels);
+      OPTEXT_CHECK(channel_notes(pattern, {start, song.rows}, {}, channels));
       const Window window{start, start + pattern.row_count};
       OPTEXT_CHECK(play_phrases(pattern, {&window, 1}, {}));
       start = window.end;
@@ -70,7 +71,7 @@ class Flattener {
     collect_notes(channels);
     std::ranges::stable_sort(notes_, plays_earlier);
     song.events = std::move(notes_);
-    return FlatSong{std::move(song), std::move(problems_)};
+    return FlatSong{std::move(song), std::move(problems_), cell_count_};
   }
 
  private:
@@ -97,7 +98,9 @@ class Flattener {
       return fail("the song has more than {} notes", max_notes);
     }
     std::vector<Channel> channels(pattern.channels);
-    for (const Window& instance : instances) channel_notes(pattern, instance, transform, channels);
+    for (const Window& instance : instances) {
+      OPTEXT_CHECK(channel_notes(pattern, instance, transform, channels));
+    }
     collect_notes(channels);
     return play_phrases(pattern, instances, transform);
   }
@@ -110,23 +113,28 @@ class Flattener {
       std::uint32_t start = window.start + phrase.at;
       for (std::uint32_t k = 0; k < phrase.times && start < window.end;
            ++k, start += phrase.every) {
-        if (++instance_count_ > max_notes)
+        if (++instance_count_ > max_notes) {
           return fail("the song has more than {} phrases", max_notes);
+        }
         instances.push_back({start, std::min(window.end, start + rows)});
       }
     }
     return instances;
   }
 
-  void channel_notes(const Pattern& pattern, Window window, Transform transform,
-                     std::span<Channel> channels) {
+  Result<void> channel_notes(const Pattern& pattern, Window window, Transform transform,
+                             std::span<Channel> channels) {
     for (const PatternRow& row : pattern.rows) {
       const std::uint32_t at = window.start + row.row;
       if (at >= window.end) break;
+      cell_count_ += std::max<std::size_t>(row.cells.size(), 1);
+      if (cell_count_ > max_cells)
+        return fail("the songs play more than {} cells in all", max_cells);
       for (std::size_t column = 0; column < row.cells.size(); ++column) {
         read_cell(row, column, {at, window.end}, transform, channels[column]);
       }
     }
+    return {};
   }
 
   void read_cell(const PatternRow& row, std::size_t column, Window span, Transform transform,
@@ -139,8 +147,9 @@ class Flattener {
       if (cell.instrument) channel.last_instrument = cell.instrument;
       if (!channel.last_instrument) return report(row, column, std::nullopt);
       const int note = cell.note + transform.semitones;
-      if (note < lowest_note || note > highest_note)
+      if (note < lowest_note || note > highest_note) {
         return report(row, column, transform.semitones);
+      }
       event.note.instrument = *channel.last_instrument;
       event.note.note = static_cast<std::uint8_t>(note);
       event.note.volume = cell.volume * transform.gain;
@@ -167,13 +176,15 @@ class Flattener {
     const auto start_of = [](const ChannelEvent& event) { return event.note.start; };
     for (Channel& channel : channels) {
       std::vector<ChannelEvent>& events = channel.events;
-      if (!std::ranges::is_sorted(events, {}, start_of))
+      if (!std::ranges::is_sorted(events, {}, start_of)) {
         std::ranges::stable_sort(events, {}, start_of);
+      }
       for (std::size_t i = 0; i < events.size(); ++i) {
         if (events[i].off) continue;
         NoteEvent& note = notes_.emplace_back(events[i].note);
-        if (i + 1 < events.size())
+        if (i + 1 < events.size()) {
           note.length = std::min(note.length, start_of(events[i + 1]) - note.start);
+        }
       }
     }
   }
@@ -184,12 +195,14 @@ class Flattener {
   std::set<std::tuple<std::size_t, std::size_t, std::optional<int>>> reported_;
   std::uint64_t event_count_ = 0;  // notes and offs
   std::size_t instance_count_ = 0;
+  std::size_t cell_count_;
 };
 
 }  // namespace
 
 Result<FlatSong> flatten_song(std::span<const Pattern> patterns, std::span<const std::size_t> order,
-                              std::optional<std::uint32_t> loop, double seconds_per_row) {
+                              std::optional<std::uint32_t> loop, double seconds_per_row,
+                              std::size_t cells_before) {
   std::uint64_t rows = 0;
   for (const std::size_t index : order) rows += patterns[index].row_count;
   const double seconds = static_cast<double>(rows) * seconds_per_row;
@@ -199,7 +212,7 @@ Result<FlatSong> flatten_song(std::span<const Pattern> patterns, std::span<const
   Song song;
   song.seconds_per_row = seconds_per_row;
   song.rows = static_cast<std::uint32_t>(rows);
-  return Flattener(patterns).flatten(order, loop, std::move(song));
+  return Flattener(patterns, cells_before).flatten(order, loop, std::move(song));
 }
 
 }  // namespace sxops

@@ -155,6 +155,17 @@ TEST(Limits, SongNotesAndPhrases) {
       IsEmpty());
 }
 
+TEST(Limits, SongCells) {
+  // Each `a` in a song reads 65536 cells, in too few rows to come near the limit on notes.
+  const std::string patterns = "tempo 1000 rows 64\npattern wide 1\n0 ." + std::string(63, '|') +
+                               "\n}\npattern a 1024\nplay wide times 1024\n}\n";
+  std::string half_of_the_limit = "song";
+  for (int i = 0; i < 32; ++i) half_of_the_limit += " a";
+  half_of_the_limit += '\n';
+  EXPECT_THAT(problems_of(patterns + half_of_the_limit + half_of_the_limit + "song wide\n"),
+              ElementsAre("line 10: the songs play more than 4194304 cells in all"));
+}
+
 TEST(Limits, Nesting) {
   EXPECT_THAT(problems_of(chain("group {}\n", 258, "place {}\n") + "place n256\n"),
               ElementsAre("line 772: places nest at most 256 deep"));

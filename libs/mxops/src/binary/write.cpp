@@ -1,5 +1,6 @@
 #include <mxops/binary.h>
 #include <mxops/build.h>
+#include <optext/problems.h>
 
 #include <map>
 
@@ -253,13 +254,6 @@ class Writer : optext::FirstError {
   NameTable regions_;
 };
 
-optext::Result<void> require_no_problems(const std::vector<LineError>& errors) {
-  if (errors.empty()) return {};
-  const std::string others =
-      errors.size() > 1 ? optext::format(", and {} more", errors.size() - 1) : "";
-  return optext::fail("fix the problems first ({}{})", errors.front().text(), others);
-}
-
 // Leaving out a block that is turned off can take a `param` line from under the lines that read it.
 std::vector<LineError> export_problems(const Document& document, const Document& exported) {
   const std::vector<std::size_t> sources = exported_lines(document);
@@ -276,9 +270,9 @@ std::vector<LineError> export_problems(const Document& document, const Document&
 }  // namespace binary
 
 optext::Result<optext::Bytes> write_mxob(const Document& document) {
-  OPTEXT_CHECK(binary::require_no_problems(document.build_with(document.lines.size()).errors));
+  OPTEXT_CHECK(optext::require_no_problems(document.build_with(document.lines.size()).errors));
   const Document exported = Document::parse(document.export_text());
-  OPTEXT_CHECK(binary::require_no_problems(binary::export_problems(document, exported)));
+  OPTEXT_CHECK(optext::require_no_problems(binary::export_problems(document, exported)));
 
   OPTEXT_TRY(optext::Bytes bytes, binary::Writer().write(exported));
   if (const auto read_back = read_mxob(bytes); !read_back) {

@@ -32,7 +32,7 @@ std::vector<float> coverage_grey(std::span<const std::uint8_t> bytes, bool inver
 // The field of `coverage` (row-major, source_width × source_height values, at least one) at
 // output_width × output_height texels plus `padding` on every side. A size of 0 counts as 1. The
 // settings' own sizes and padding are not read.
-///
+//
 // The upscale is lowered, with a warning, to bound the working grid, but never below one pixel a
 // texel: a caller that takes sizes from a file must limit the field's own size first.
 SdfField generate(std::span<const float> coverage, std::uint32_t source_width,
