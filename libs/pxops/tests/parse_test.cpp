@@ -127,8 +127,9 @@ TEST(Op, NamesItsNumbersAndMovesOnlyItsPosition) {
   for (const auto& [text, fields, moved] : cases) {
     Op op = parsed(text).value();
     std::string listed;
-    for (const auto& [name, value] : op.number_fields())
-      listed += optext::format("{}={} ", name, *value);
+    for (const NumberField& field : op.number_fields()) {
+      listed += optext::format("{}={} ", field.name, *field.value);
+    }
     EXPECT_EQ(listed, fields);
     op.translate(10, 20);
     EXPECT_EQ(op.text(), moved);
