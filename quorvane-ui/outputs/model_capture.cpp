@@ -43,11 +43,6 @@ std::string subject_name(std::string_view noun, const CaptureOptions& options) {
   return fmt::format("the {}", noun);
 }
 
-std::string counts_text(const mxops::Mesh& mesh) {
-  return fmt::format("{} corners, {} faces, {} triangles", mesh.positions.size(), mesh.faces.size(),
-                     mesh.triangle_count());
-}
-
 // The model's mesh, or the named group's; null when there is no such group.
 const mxops::Mesh* find_mesh(const mxops::Build& build, const std::optional<std::string>& group) {
   if (!group) return &build.mesh;
@@ -77,7 +72,7 @@ Result<Capture> capture_mesh(MeshWorkspace& mesh, const PixelWorkspace& pixels, 
   return picture_of({*shown, build.materials, build.region_names,
                      framing_sphere(whole ? *whole : *shown, *shown)},
                     mesh.view, mesh.atlas, options,
-                    fmt::format("{}: {}", name, counts_text(*shown)));
+                    fmt::format("{}: {}", name, mesh_counts_text(*shown, ", ")));
 }
 
 Result<Capture> capture_creature(CreatureWorkspace& creature, const PixelWorkspace& pixels,
@@ -92,7 +87,7 @@ Result<Capture> capture_creature(CreatureWorkspace& creature, const PixelWorkspa
       {shown.mesh, shown.materials, shown.region_names, framing_sphere(whole.mesh, shown.mesh)},
       creature.view, creature.atlas, options,
       fmt::format("{}: {} bones, {}{}", subject_name("creature", options), shown.bones.size(),
-                  counts_text(shown.mesh), texture_note(shown, creature.atlas)));
+                  mesh_counts_text(shown.mesh, ", "), texture_note(shown, creature.atlas)));
 }
 
 }  // namespace quorvane

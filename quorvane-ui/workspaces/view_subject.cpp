@@ -1,5 +1,7 @@
 #include "workspaces/view_subject.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -42,21 +44,29 @@ ViewSubject mesh_view_subject(const MeshDocument& document) {
   const mxops::Build& shown = document.shown_result();
   const std::optional<std::size_t> selection = document.selection();
   const auto group = selection ? document.lines().group_of(*selection) : std::nullopt;
-  if (!group) {
-    return {shown.mesh, shown.materials, shown.region_names,
-            framing_sphere(whole.mesh, shown.mesh)};
-  }
-  const mxops::Mesh& mesh = group_mesh(shown, *group);
-  return {mesh, shown.materials, shown.region_names,
-          framing_sphere(group_mesh(whole, *group), mesh),
-          document.line(*group).op_as<mxops::GroupOp>()->name};
+  const mxops::Mesh& mesh = group ? group_mesh(shown, *group) : shown.mesh;
+  std::optional<std::string> name;
+  if (group) name = document.line(*group).op_as<mxops::GroupOp>()->name;
+  return {.mesh = mesh,
+          .materials = shown.materials,
+          .region_names = shown.region_names,
+          .fit = framing_sphere(group ? group_mesh(whole, *group) : whole.mesh, mesh),
+          .group_name = std::move(name),
+          .key = {document.version(), document.program_pointer(), group}};
 }
 
 ViewSubject creature_view_subject(const CreatureDocument& document) {
   const cxops::Creature& whole = document.result();
   const cxops::Creature& shown = document.shown_result();
   const std::optional<mxops::PreviewFit> fit = framing_sphere(whole.mesh, shown.mesh);
-  return {shown.mesh, shown.materials, shown.region_names, fit ? fit : sphere_around(whole.bones)};
+  return {.mesh = shown.mesh, .materials = shown.materials, .region_names = shown.region_names,
+          .fit = fit ? fit : sphere_around(whole.bones),
+          .key = {document.version(), document.program_pointer()}};
+}
+
+std::string mesh_counts_text(const mxops::Mesh& mesh, std::string_view separator) {
+  return fmt::format("{1} corners{0}{2} faces{0}{3} triangles", separator, mesh.positions.size(),
+                     mesh.faces.size(), mesh.triangle_count());
 }
 
 }  // namespace quorvane

@@ -12,6 +12,15 @@
 
 namespace quorvane {
 
+// Equal for as long as a view's subject is the same mesh.
+struct SubjectKey {
+  std::uint64_t version = 0;
+  std::optional<std::size_t> pointer{};
+  std::optional<std::size_t> group_line{};
+
+  bool operator==(const SubjectKey&) const = default;
+};
+
 // Refers into an evaluation, and lasts as long as that does.
 struct ViewSubject {
   const mxops::Mesh& mesh;
@@ -19,6 +28,7 @@ struct ViewSubject {
   std::span<const std::string> region_names;
   std::optional<mxops::PreviewFit> fit;     // None when there is nothing to frame.
   std::optional<std::string> group_name{};  // When the mesh is a group's own.
+  SubjectKey key{};
 };
 
 // The sphere around `whole`, or around `shown` when that has no points. Framing what the whole
@@ -30,5 +40,8 @@ ViewSubject mesh_view_subject(const MeshDocument& document);
 
 // The creature as the program pointer leaves it. One without a skin is framed by its bones.
 ViewSubject creature_view_subject(const CreatureDocument& document);
+
+// "8 corners", "6 faces" and "12 triangles", with `separator` between them.
+std::string mesh_counts_text(const mxops::Mesh& mesh, std::string_view separator);
 
 }  // namespace quorvane

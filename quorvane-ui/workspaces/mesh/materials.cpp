@@ -47,4 +47,12 @@ void set_material_colour(MeshDocument& document, const std::string& name, optext
   document.edit(change, std::move(gesture));
 }
 
+std::string new_material_name(const MeshDocument& document) {
+  const std::vector<mxops::Material>& materials = document.result().materials;
+  for (std::size_t number = materials.size();; ++number) {
+    std::string name = "m" + std::to_string(number);
+    if (std::ranges::find(materials, name, &mxops::Material::name) == materials.end()) return name;
+  }
+}
+
 }  // namespace quorvane

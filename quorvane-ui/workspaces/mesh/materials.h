@@ -15,4 +15,9 @@ namespace quorvane {
 void set_material_colour(MeshDocument& document, const std::string& name, optext::Colour colour,
                          std::optional<Gesture> gesture = {});
 
+inline constexpr optext::Colour new_material_colour{0xb0, 0xb0, 0xb0, 0xff};
+
+// "m" and the number of the build's materials, or the first number above it that none of them has.
+std::string new_material_name(const MeshDocument& document);
+
 }  // namespace quorvane

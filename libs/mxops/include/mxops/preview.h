@@ -86,5 +86,13 @@ std::vector<std::uint8_t> render(const Mesh& mesh, std::span<const Material> mat
                                  const PreviewSettings& settings,
                                  const std::optional<Texture>& texture = std::nullopt);
 
+// The same in two steps, for a view that draws one mesh from many angles. Give both the same mesh
+// and the same texture.
+Triangles triangles_to_draw(const Mesh& mesh, std::span<const Material> materials,
+                            const std::optional<Texture>& texture);
+std::vector<std::uint8_t> render_triangles(const Mesh& mesh, const Triangles& triangles,
+                                           const PreviewSettings& settings,
+                                           const std::optional<Texture>& texture);
+
 }  // namespace preview
 }  // namespace mxops

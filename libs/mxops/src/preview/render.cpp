@@ -60,14 +60,10 @@ class Sampler {
 // The triangles of a mesh as the camera sees them.
 class Scene {
  public:
-  Scene(const Mesh& mesh, std::span<const Material> materials,
-        const std::optional<Texture>& texture, const Camera& camera) {
+  Scene(const Triangles& triangles, const std::optional<Texture>& texture, const Camera& camera)
+      : triangles_(triangles) {
     if (texture && Sampler::can_read(texture->atlas)) {
       sampler_.emplace(texture->atlas, texture->region_names);
-      triangles_ =
-          triangulate(mesh, materials, region_rects(texture->atlas, texture->region_names));
-    } else {
-      triangles_ = triangulate(mesh, materials);
     }
     in_camera_.reserve(triangles_.vertex_count());
     on_screen_.reserve(triangles_.vertex_count());
@@ -108,7 +104,7 @@ class Scene {
     return {indices[0], indices[1], indices[2]};
   }
 
-  Triangles triangles_;
+  const Triangles& triangles_;
   std::optional<Sampler> sampler_;
   std::vector<Float3> in_camera_;
   std::vector<Float3> on_screen_;
@@ -148,6 +144,17 @@ void draw_wireframe(Picture& picture, const Mesh& mesh, const Camera& camera,
 
 Picture render(const Mesh& mesh, std::span<const Material> materials,
                const PreviewSettings& settings, const std::optional<Texture>& texture) {
+  return render_triangles(mesh, triangles_to_draw(mesh, materials, texture), settings, texture);
+}
+
+Triangles triangles_to_draw(const Mesh& mesh, std::span<const Material> materials,
+                            const std::optional<Texture>& texture) {
+  if (!texture || !Sampler::can_read(texture->atlas)) return triangulate(mesh, materials);
+  return triangulate(mesh, materials, region_rects(texture->atlas, texture->region_names));
+}
+
+Picture render_triangles(const Mesh& mesh, const Triangles& triangles,
+                         const PreviewSettings& settings, const std::optional<Texture>& texture) {
   const std::uint32_t width = std::max(settings.width, 1u);
   const std::uint32_t height = std::max(settings.height, 1u);
   Picture picture = blank_picture(std::size_t{width} * height);
@@ -155,7 +162,7 @@ Picture render(const Mesh& mesh, std::span<const Material> materials,
 
   const PreviewFit fit = settings.fit ? *settings.fit : PreviewFit::around(*mesh.bounds());
   const Camera camera(settings, fit);
-  const Scene scene(mesh, materials, texture, camera);
+  const Scene scene(triangles, texture, camera);
   DepthBuffer depths(width, height);
   scene.draw(depths);
   shade_pixels(picture, scene, depths, Shader(settings.light, camera.toward_viewer()));
