@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outputs/size_report.h"
@@ -11,6 +12,7 @@ namespace quorvane {
 struct SizeRow {
   std::string label;
   std::string value;
+  std::string_view hint{};  // What the figure means, where the label does not say.
 
   bool operator==(const SizeRow&) const = default;
 };
@@ -18,6 +20,7 @@ struct SizeRow {
 using SizeRows = std::vector<SizeRow>;
 
 SizeRows size_rows(const PixelSizeReport& report);
+SizeRows size_rows(const MeshSizeReport& report);
 SizeRows size_rows(const SoundSizeReport& report);
 SizeRows size_rows(const TextSizeReport& report);
 SizeRows size_rows(const CreatureStats& stats);

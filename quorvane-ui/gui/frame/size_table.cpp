@@ -6,38 +6,54 @@
 #include "host/byte_size.h"
 
 namespace quorvane {
+namespace {
 
-void size_table(const SizeRows& rows) {
+// The ops against the conventional `file`, ending in what percentage of it they are.
+void comparison(std::uint64_t ops, std::string_view file, std::uint64_t file_bytes, int decimals,
+                std::string_view report) {
+  constexpr ui::TextStyle weak = ui::style::weak.sized(12);
+  constexpr float least_sizes_width = 100;
+  const std::string sizes =
+      fmt::format("ops {} zipped · {} {}", byte_size_text(ops), file, byte_size_text(file_bytes));
+  const std::string percent = fmt::format("{:.{}f}% of {}", percent_of(ops, file_bytes), decimals, file);
+  const ui::TextStyle strong =
+      ui::style::strong.sized(12).in(ops < file_bytes ? ui::theme::good : ui::theme::warning);
+  // These toolbars are nearly full. Sooner than start a second line, the sizes are cut short.
+  ui::Vec2 box = ui::text_size(sizes, weak);
+  const float left_over = ui::available_width() - ui::text_size(percent, strong).x - ui::theme::spacing.x;
+  if (left_over >= least_sizes_width) box.x = std::min(box.x, std::floor(left_over));
+
+  const ui::RightAligned right;
+  ui::paint::text(ui::allocate(box).top_left(), ui::anchor::top_left, sizes, weak, box.x);
+  ui::tooltip(sizes);
+  ui::label(percent, strong);
+  ui::tooltip(report);
+}
+
+}  // namespace
+
+void size_table(const SizeRows& rows, const ui::TextStyle& values) {
   const ui::Grid grid("sizes", 2, {12, 2}, ui::RowHeight::text);
   for (const SizeRow& row : rows) {
     ui::label(row.label, ui::style::weak);
-    ui::label(row.value);
+    ui::tooltip(row.hint);
+    ui::label(row.value, values);
+    ui::tooltip(row.hint);
   }
 }
 
 void toolbar_size_summary(const PixelSizeReport* report) {
-  constexpr ui::TextStyle weak = ui::style::weak.sized(11);
-  constexpr float least_sizes_width = 100;
-  const float room = ui::available_width();
-  const ui::RightAligned right;
-  if (!report) return ui::label("…", weak);
-
-  const std::uint64_t ops = report->ops.figure();
-  const std::string sizes =
-      fmt::format("ops {} zipped · PNG {}", byte_size_text(ops), byte_size_text(report->png_bytes));
-  const std::string percent = fmt::format("{:.0f}% of PNG", report->percent_of_png());
-  const ui::TextStyle strong = ui::style::strong.sized(12).in(
-      ops < report->png_bytes ? ui::theme::good : ui::theme::warning);
-  // This toolbar is nearly full. Sooner than start a second line, the sizes are cut short.
-  ui::Vec2 box = ui::text_size(sizes, weak);
-  const float left_over = room - ui::text_size(percent, strong).x - ui::theme::spacing.x;
-  if (left_over >= least_sizes_width) box.x = std::min(box.x, std::floor(left_over));
-  ui::paint::text(ui::allocate(box).top_left(), ui::anchor::top_left, sizes, weak, box.x);
-  ui::tooltip(sizes);
-  ui::label(percent, strong);
-  ui::tooltip(fmt::format(
+  if (!report) {
+    const ui::RightAligned right;
+    return ui::label("…", ui::style::weak);
+  }
+  comparison(report->ops.figure(), "PNG", report->png_bytes, 0, fmt::format(
       "{}\n\nThe file as written is {}; comments, indentation and lines turned off do not ship.",
       size_report_text(*report), byte_size_text(report->ops.file_bytes)));
+}
+
+void mesh_size_summary(const MeshSizeReport& report) {
+  comparison(report.ops.figure(), ".glb", report.glb_bytes, 1, size_report_text(report));
 }
 
 void creature_status(const CreatureStats& stats) {

@@ -1,15 +1,17 @@
 // The table of a size report that ends an inspector, and the summary that ends the toolbar.
 #pragma once
 
+#include "gui/widgets/theme.h"
 #include "outputs/size_rows.h"
 
 namespace quorvane {
 
 // `size_table(size_rows(report))`. The inspector draws the heading above it.
-void size_table(const SizeRows& rows);
+void size_table(const SizeRows& rows, const ui::TextStyle& values = ui::style::body);
 
 // These are pushed against the toolbar's right edge. Null is a report that is not made yet.
 void toolbar_size_summary(const PixelSizeReport* report);
+void mesh_size_summary(const MeshSizeReport& report);
 void creature_status(const CreatureStats& stats);
 
 }  // namespace quorvane

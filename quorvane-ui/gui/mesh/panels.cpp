@@ -15,7 +15,7 @@ namespace {
 
 void size_section(const MeshSizeReport& report) {
   ui::section_heading("Size");
-  size_table(size_rows(report));
+  size_table(size_rows(report), ui::style::monospace);
   if (report.corners > 0) {
     const double splits = static_cast<double>(report.gpu_vertices) / static_cast<double>(report.corners);
     ui::label(fmt::format("{:.2f} vertices a corner: the splits at hard edges and seams.", splits),

@@ -1,6 +1,7 @@
 #include "gui/widgets/menus.h"
 
 #include <fmt/format.h>
+#include <optext/words.h>
 
 #include <cmath>
 
@@ -214,6 +215,15 @@ void close_menu() {
   if (!roots.empty() && roots.back() < GImGui->OpenPopupStack.Size) {
     ImGui::ClosePopupToLevel(roots.back(), true);
   }
+}
+
+void menu_note(std::string_view text) {
+  constexpr float widest = 240;
+  constexpr TextStyle style = style::small.in(theme::weak_text);
+  const std::string lines = optext::join(wrap_lines(text, style, widest), "\n");
+  const Vec2 padding{theme::control_padding, 2};
+  const Rect rect = allocate(text_size(lines, style) + padding * 2);
+  paint::text(rect.top_left() + padding, anchor::top_left, lines, style);
 }
 
 std::optional<std::size_t> choice(std::string_view id, std::span<const std::string_view> words,

@@ -51,6 +51,8 @@ struct MenuItemOptions {
 // True on a click, which also closes the menu and those it was opened from.
 bool menu_item(std::string_view text, const MenuItemOptions& options = {});
 void close_menu();
+// A small, dim remark above the items, in line with their text.
+void menu_note(std::string_view text);
 
 // A drop-down of fixed words. Gives the index picked, also when it is the current one.
 std::optional<std::size_t> choice(std::string_view id, std::span<const std::string_view> words,

@@ -18,7 +18,6 @@ namespace {
 constexpr float usual_number_width = 64;
 constexpr float handle_radius = 6;
 constexpr float picker_width = 232;
-constexpr Vec2 colour_button_size{40, theme::control_height};
 
 double rounded(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);

@@ -93,6 +93,8 @@ Edit slider(std::string_view id, T& value, const SliderOptions& options = {}) {
 // Linear light, each channel from 0 to 1, as an opaque colour to draw with.
 Colour from_linear(const std::array<float, 3>& colour);
 
+inline constexpr Vec2 colour_button_size{40, theme::control_height};
+
 // A button that opens a picker with alpha. A channel that the user leaves alone keeps its byte.
 Edit colour_edit(std::string_view id, Colour& colour, std::string_view tooltip = {});
 // The same for an opaque colour in linear light, each channel from 0 to 1.

@@ -14,10 +14,7 @@ constexpr float ring_step = 0.25f;
 constexpr std::string_view first_ring = "ring 0 0.25";
 
 void settle_default(mxops::ParamOp& op) {
-  // A range that runs backwards has no place for a default, and the parser will refuse it.
-  if (!op.range || op.range->min > op.range->max) return;
-  const mxops::Param param{.step = op.step > 0.0f ? op.step : std::nullopt, .range = op.range};
-  op.default_value = param.clamp(op.default_value);
+  op.default_value = mxops::Param{.step = op.step, .range = op.range}.clamp(op.default_value);
 }
 
 // The last ring of the block that opens at `opener`, not counting those of blocks inside it, or
