@@ -39,13 +39,17 @@ SizeRows size_rows(const PixelSizeReport& report) {
 SizeRows size_rows(const MeshSizeReport& report) {
   const SizeRows counts = {
       {"Vertices", std::to_string(report.gpu_vertices),
-       "What the GPU gets. A corner is split where the faces meeting at it differ: a hard edge (normals), a texture seam (coordinates), a colour or a material"},
+       "What the GPU gets. A corner is split where the faces meeting at it differ: a hard edge "
+       "(normals), a texture seam (coordinates), a colour or a material"},
       {"Corners", std::to_string(report.corners),
        "The distinct points of the surface, where its faces meet: the true (topological) vertices"},
-      {"Faces", std::to_string(report.faces), "Polygons, as the ops build them (subdivision works on these)"},
+      {"Faces", std::to_string(report.faces),
+       "Polygons, as the ops build them (subdivision works on these)"},
       {"Triangles", std::to_string(report.triangles),
        "As drawn: a face whose material shows both sides (cull none) counts twice"}};
-  return joined({counts, text_form_rows(report.ops), binary_form_rows(report.ops, "Ops as .mxob"),
+  return joined({counts,
+                 text_form_rows(report.ops),
+                 binary_form_rows(report.ops, "Ops as .mxob"),
                  {{"As .glb", byte_size_text(report.glb_bytes)}}});
 }
 

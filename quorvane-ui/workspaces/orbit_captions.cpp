@@ -51,11 +51,13 @@ OrbitCaptions creature_captions(const CreatureWorkspace& workspace) {
   captions.status = fmt::format("{} bones · {}", shown.bones.size(), captions.status);
   if (shown.mesh.faces.empty()) {
     captions.nothing_built =
-        shown.bones.empty() ? "Nothing built yet: add a bone, such as  bone root from 0 0 0 to 0 1 0"
-                            : "Bones, but no chain or part on them yet";
+        shown.bones.empty()
+            ? "Nothing built yet: add a bone, such as  bone root from 0 0 0 to 0 1 0"
+            : "Bones, but no chain or part on them yet";
   }
   for (const std::string& name : missing_creature_regions(workspace)) {
-    captions.texture_problems.push_back(fmt::format("the texture has no region named \"{}\"", name));
+    captions.texture_problems.push_back(
+        fmt::format("the texture has no region named \"{}\"", name));
   }
   return captions;
 }

@@ -59,7 +59,9 @@ ViewSubject creature_view_subject(const CreatureDocument& document) {
   const cxops::Creature& whole = document.result();
   const cxops::Creature& shown = document.shown_result();
   const std::optional<mxops::PreviewFit> fit = framing_sphere(whole.mesh, shown.mesh);
-  return {.mesh = shown.mesh, .materials = shown.materials, .region_names = shown.region_names,
+  return {.mesh = shown.mesh,
+          .materials = shown.materials,
+          .region_names = shown.region_names,
           .fit = fit ? fit : sphere_around(whole.bones),
           .key = {document.version(), document.program_pointer()}};
 }

@@ -24,7 +24,8 @@ class CreaturePanels final : public WorkspacePanels {
 
   void inspector(App& app, Host&) override {
     CreatureDocument& document = app.creature.document;
-    skeleton_section(document, bones_.get(document.version(), [&] { return skeleton_rows(document); }));
+    skeleton_section(document,
+                     bones_.get(document.version(), [&] { return skeleton_rows(document); }));
     materials_section(document.result());
     texture_section(app.creature);
     ui::section_heading("Size");

@@ -28,11 +28,13 @@ void skeleton_overlay(CreatureDocument& document, const ui::Area& view, const Vi
   const std::vector<cxops::Bone>& bones = document.shown_result().bones;
   const std::vector<BoneSegment> segments = project_bones(frame, bones);
   const std::optional<std::size_t> selection = document.selection();
-  const auto selected = selection ? bone_name_of_line(document.line_text(*selection)) : std::nullopt;
+  const auto selected =
+      selection ? bone_name_of_line(document.line_text(*selection)) : std::nullopt;
 
   const ui::Clip clip(view.rect);
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    paint_bone(view.rect.top_left(), segments[i], selected == bones[i].name ? selected_bone : plain_bone);
+    paint_bone(view.rect.top_left(), segments[i],
+               selected == bones[i].name ? selected_bone : plain_bone);
   }
 
   if (!view.hovered || view.dragging) return;

@@ -33,9 +33,8 @@ void light_fields(mxops::PreviewLight& light) {
   ui::linear_colour_edit("ground", light.ground, "The ambient from below");
 }
 
-}  // namespace
-
-void camera_controls(View3d& view) {
+void preset_buttons(View3d& view) {
+  const ui::Row row(ui::Wrap::no, {0, 0});
   for (const CameraPreset& preset : camera_presets) {
     const bool current = view.yaw == preset.yaw && view.pitch == preset.pitch;
     if (ui::selectable(preset.name, current, {.tooltip = preset.tooltip})) {
@@ -43,6 +42,12 @@ void camera_controls(View3d& view) {
       view.pitch = preset.pitch;
     }
   }
+}
+
+}  // namespace
+
+void camera_controls(View3d& view) {
+  preset_buttons(view);
   if (ui::button("Reset", {.tooltip = "Back to the 3/4 view, fitted (double-click the view)"})) {
     reset_view(view);
   }

@@ -16,8 +16,9 @@ constexpr ui::TextStyle status_style = ui::style::monospace.in(ui::rgb(0xc8c8c8)
 void paint_notices(const ui::Rect& inner, const OrbitCaptions& captions) {
   float width = inner.width();
   if (!captions.pointer.empty()) {
-    const ui::Rect taken = ui::paint::text({inner.right, inner.top}, ui::anchor::top_right,
-                                           captions.pointer, ui::style::body.in(ui::theme::pointer), width);
+    const ui::Rect taken =
+        ui::paint::text({inner.right, inner.top}, ui::anchor::top_right, captions.pointer,
+                        ui::style::body.in(ui::theme::pointer), width);
     width -= taken.width() + margin.x;
   }
   float y = inner.top;

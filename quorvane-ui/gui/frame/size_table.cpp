@@ -1,7 +1,5 @@
 #include "gui/frame/size_table.h"
 
-#include <cmath>
-
 #include "gui/widgets/widgets.h"
 #include "host/byte_size.h"
 
@@ -12,21 +10,29 @@ namespace {
 void comparison(std::uint64_t ops, std::string_view file, std::uint64_t file_bytes, int decimals,
                 std::string_view report) {
   constexpr ui::TextStyle weak = ui::style::weak.sized(12);
-  constexpr float least_sizes_width = 100;
+  constexpr float stacked_size = 11;
   const std::string sizes =
       fmt::format("ops {} zipped · {} {}", byte_size_text(ops), file, byte_size_text(file_bytes));
-  const std::string percent = fmt::format("{:.{}f}% of {}", percent_of(ops, file_bytes), decimals, file);
+  const std::string percent =
+      fmt::format("{:.{}f}% of {}", percent_of(ops, file_bytes), decimals, file);
   const ui::TextStyle strong =
       ui::style::strong.sized(12).in(ops < file_bytes ? ui::theme::good : ui::theme::warning);
-  // These toolbars are nearly full. Sooner than start a second line, the sizes are cut short.
-  ui::Vec2 box = ui::text_size(sizes, weak);
-  const float left_over = ui::available_width() - ui::text_size(percent, strong).x - ui::theme::spacing.x;
-  if (left_over >= least_sizes_width) box.x = std::min(box.x, std::floor(left_over));
+  const float one_line =
+      ui::text_size(sizes, weak).x + ui::theme::spacing.x + ui::text_size(percent, strong).x;
+  const float two_lines = ui::text_size(sizes, weak.sized(stacked_size)).x;
+  const float room = ui::available_width();
 
   const ui::RightAligned right;
-  ui::paint::text(ui::allocate(box).top_left(), ui::anchor::top_left, sizes, weak, box.x);
-  ui::tooltip(sizes);
-  ui::label(percent, strong);
+  // These toolbars are nearly full. Sooner than start a second row, the two texts are stacked.
+  if (one_line > room && two_lines <= room) {
+    const ui::Rect box = ui::allocate({two_lines, ui::theme::control_height});
+    const ui::Vec2 middle{box.right, box.centre().y};
+    ui::paint::text(middle, ui::anchor::bottom_right, percent, strong.sized(stacked_size));
+    ui::paint::text(middle, ui::anchor::top_right, sizes, weak.sized(stacked_size));
+  } else {
+    ui::label(sizes, weak);
+    ui::label(percent, strong);
+  }
   ui::tooltip(report);
 }
 
@@ -47,9 +53,10 @@ void toolbar_size_summary(const PixelSizeReport* report) {
     const ui::RightAligned right;
     return ui::label("…", ui::style::weak);
   }
-  comparison(report->ops.figure(), "PNG", report->png_bytes, 0, fmt::format(
-      "{}\n\nThe file as written is {}; comments, indentation and lines turned off do not ship.",
-      size_report_text(*report), byte_size_text(report->ops.file_bytes)));
+  comparison(report->ops.figure(), "PNG", report->png_bytes, 0,
+             fmt::format("{}\n\nThe file as written is {}; comments, indentation and lines turned "
+                         "off do not ship.",
+                         size_report_text(*report), byte_size_text(report->ops.file_bytes)));
 }
 
 void mesh_size_summary(const MeshSizeReport& report) {

@@ -16,8 +16,9 @@ using Pick = std::optional<std::string>;
 
 template <const auto& table>
 Pick op_list_menu(const MeshWorkspace&) {
-  return ui::template_items(
-      table, [](const OpTemplate& row) { return ui::TemplateItem{row.label, row.text, row.help}; });
+  return ui::template_items(table, [](const OpTemplate& row) {
+    return ui::TemplateItem{row.label, row.text, row.help};
+  });
 }
 
 // An item for each thing's name, which picks `op` followed by that name.

@@ -15,7 +15,8 @@ constexpr ui::Vec2 gap{4, 3};
 constexpr float number_width = 76;
 constexpr float cull_width = 88;
 // What a row needs besides its name to fit on one line.
-constexpr float controls_width = ui::colour_button_size.x + 2 * number_width + cull_width + 4 * gap.x;
+constexpr float controls_width =
+    ui::colour_button_size.x + 2 * number_width + cull_width + 4 * gap.x;
 constexpr float name_padding = 12;
 
 constexpr std::array<std::string_view, mxops::cull_words.size()> cull_help = {
@@ -57,8 +58,14 @@ void colour_and_name(MeshDocument& document, const MaterialRow& row, float name_
 
 bool fraction(std::string_view prefix, float& value, std::string_view help) {
   return ui::drag_value(prefix, value,
-                        {.speed = 0.01, .min = 0, .max = 1, .decimals = 2, .prefix = prefix,
-                         .tooltip = help, .width = number_width}).changed;
+                        {.speed = 0.01,
+                         .min = 0,
+                         .max = 1,
+                         .decimals = 2,
+                         .prefix = prefix,
+                         .tooltip = help,
+                         .width = number_width})
+      .changed;
 }
 
 void surface(MeshDocument& document, const MaterialRow& row) {
@@ -66,7 +73,8 @@ void surface(MeshDocument& document, const MaterialRow& row) {
   const bool writable = row.line && !mxops::uses_params(document.line(*row.line));
   const ui::Disabled disabled(!writable);
   const mxops::Material& material = row.material;
-  mxops::Mat mat{material.name, material.colour, material.roughness, material.metallic, material.cull};
+  mxops::Mat mat{material.name, material.colour, material.roughness, material.metallic,
+                 material.cull};
   bool dragged = fraction("rough ", mat.rough, "Roughness: 0 mirror-smooth, 1 chalk");
   dragged |= fraction("metal ", mat.metal, "Metallic: 0 paint, wood, stone; 1 metal");
   const bool chosen = cull_choice(mat.cull, cull_width);
@@ -78,6 +86,13 @@ void surface(MeshDocument& document, const MaterialRow& row) {
   }
 }
 
+void material_row(MeshDocument& document, const MaterialRow& row, float name_width) {
+  const ui::Id id(row.material.name);
+  const ui::Row line(ui::Wrap::yes, gap);
+  colour_and_name(document, row, name_width);
+  surface(document, row);
+}
+
 }  // namespace
 
 bool cull_choice(mxops::Cull& cull, float width) {
@@ -85,7 +100,8 @@ bool cull_choice(mxops::Cull& cull, float width) {
   if (const ui::Menu menu = ui::combo("cull", fmt::format("cull {}", mxops::word(cull)), width)) {
     for (std::size_t i = 0; i < cull_help.size(); ++i) {
       const auto each = static_cast<mxops::Cull>(i);
-      if (!ui::menu_item(mxops::word(each), {.tooltip = cull_help[i], .selected = each == cull})) continue;
+      if (!ui::menu_item(mxops::word(each), {.tooltip = cull_help[i], .selected = each == cull}))
+        continue;
       cull = each;
       picked = true;
     }
@@ -103,16 +119,16 @@ void materials_section(MeshDocument& document) {
   }
   const float room = ui::available_width();
   // In a narrow panel the name takes the rest of its line, and the surface wraps below it.
-  if (name_width + controls_width > room) name_width = room - ui::colour_button_size.x - gap.x;
+  const bool wraps = name_width + controls_width > room;
+  if (wraps) name_width = room - ui::colour_button_size.x - gap.x;
 
   for (const MaterialRow& row : rows) {
-    const ui::Id id(row.material.name);
-    const ui::Row line(ui::Wrap::yes, gap);
-    colour_and_name(document, row, name_width);
-    surface(document, row);
+    material_row(document, row, name_width);
+    if (wraps) ui::space(gap.y);
   }
   if (std::ranges::none_of(rows, [](const MaterialRow& row) { return row.line.has_value(); })) {
-    ui::label("No mat lines: everything is \"default\". A colour set here adds one.", ui::style::weak);
+    ui::label("No mat lines: everything is \"default\". A colour set here adds one.",
+              ui::style::weak);
   }
   if (ui::button("+ Material")) {
     set_material_colour(document, new_material_name(document), new_material_colour);

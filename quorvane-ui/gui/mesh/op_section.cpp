@@ -109,15 +109,17 @@ bool choice_rows(ui::FieldGrid& fields, mxops::Op& op, const mxops::Build& build
 void op_fields(MeshDocument& document, std::size_t line, mxops::Op op) {
   const bool uses_params = mxops::uses_params(document.line(line));
   if (uses_params) {
-    ui::label("Its numbers come from parameters ($name): edit them in its text, or the parameters above.",
-              ui::style::weak);
+    ui::label(
+        "Its numbers come from parameters ($name): edit them in its text, or the parameters above.",
+        ui::style::weak);
   }
   // Writing the op back would turn the line's `$` words into plain numbers.
   const ui::Disabled disabled(uses_params);
   ui::FieldGrid fields("op");
   if (!uses_params) number_rows(fields, op);
   const bool chosen = choice_rows(fields, op, document.result());
-  for (const mxops::ColourField& field : op.colour_fields()) fields.colour(field.label, *field.value);
+  for (const mxops::ColourField& field : op.colour_fields())
+    fields.colour(field.label, *field.value);
 
   if (chosen) {
     set_mesh_op(document, line, op);
@@ -129,9 +131,10 @@ void op_fields(MeshDocument& document, std::size_t line, mxops::Op op) {
 void counts_note(const MeshDocument& document, std::size_t line) {
   const auto& counts = document.result().counts;
   if (line >= counts.size() || !counts[line]) return;
-  ui::label(fmt::format("After this line: {} corners, {} faces{}.", counts[line]->vertices,
-                        counts[line]->faces, document.lines().group_of(line) ? " in its group" : ""),
-            ui::style::weak);
+  ui::label(
+      fmt::format("After this line: {} corners, {} faces{}.", counts[line]->vertices,
+                  counts[line]->faces, document.lines().group_of(line) ? " in its group" : ""),
+      ui::style::weak);
 }
 
 void op_actions(MeshDocument& document, std::size_t line, const mxops::Op& op) {

@@ -17,10 +17,13 @@ void size_section(const MeshSizeReport& report) {
   ui::section_heading("Size");
   size_table(size_rows(report), ui::style::monospace);
   if (report.corners > 0) {
-    const double splits = static_cast<double>(report.gpu_vertices) / static_cast<double>(report.corners);
+    const double splits =
+        static_cast<double>(report.gpu_vertices) / static_cast<double>(report.corners);
     ui::label(fmt::format("{:.2f} vertices a corner: the splits at hard edges and seams.", splits),
               ui::style::weak);
-    ui::tooltip("1 would be one smooth, seamless surface; a flat-shaded box is 3 (each corner meets three faces)");
+    ui::tooltip(
+        "1 would be one smooth, seamless surface; a flat-shaded box is 3 (each corner meets three "
+        "faces)");
   }
   if (report.glb_bytes > 0) {
     ui::label(fmt::format("The ops are {:.1f}% of the .glb.",

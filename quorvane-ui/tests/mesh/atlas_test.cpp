@@ -100,7 +100,7 @@ TEST_F(Atlas, CommandsNeedNoFrameBetweenThem) {
 TEST_F(Atlas, ACreatureReportsItsTextureAndTheRegionsThatItLacks) {
   load(WorkspaceKind::Creature,
        "texture t.pxop\nbone a from 0 0 0 to 0 1 0\n"
-       "chain {\nuv steel wood\nring a 0 1\nring a 1 1\n}\n",
+       "chain uv steel wood {\nring a 0 1\nring a 1 1\n}\n",
        "/art/c.cxop");
   ASSERT_THAT(app.document().problems(), testing::IsEmpty());
   EXPECT_THAT(reply("app.status"), HasSubstr("Texture: t.pxop (4×2, 2 regions used)"));

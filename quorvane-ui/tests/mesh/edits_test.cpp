@@ -58,7 +58,11 @@ TEST_F(MeshEdits, APickGoesWhereTheUserWorksAndTheNextFollowsIt) {
       {"", {}, "flat", "flat\n", 0},
       {"flat\nsmooth\n", 0, "# note", "flat\n# note\nsmooth\n", 1},
       {"group a {\n}\n", 1, "flat", "group a {\n  flat\n}\n", 1},
-      {"flat\n", {}, "loft {\nring 0 1\nring 1 1\n}", "flat\nloft {\n  ring 0 1\n  ring 1 1\n}\n", 3},
+      {"flat\n",
+       {},
+       "loft {\nring 0 1\nring 1 1\n}",
+       "flat\nloft {\n  ring 0 1\n  ring 1 1\n}\n",
+       3},
       {"flat\n", {}, "group a {\n}", "flat\ngroup a {\n}\n", 1},
       {"", {}, "mat a #fff\nmaterial a", "mat a #fff\nmaterial a\n", 1},
   };

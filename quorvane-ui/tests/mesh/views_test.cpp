@@ -32,7 +32,7 @@ TEST_F(Views, EachKeepsItsOwnCameraWhichStaysInRange) {
 
 TEST_F(Views, TheLightIsSetUpToABadColourAndOutlivesALoad) {
   EXPECT_EQ(refusal("view.light --azimuth 450 --sky blue --specular false"),
-            "\"blue\" is not a colour: #RRGGBB or #RRGGBBAA");
+            "view.light: \"blue\" is not a colour: #RRGGBB or #RRGGBBAA");
   load(WorkspaceKind::Mesh, "");
   EXPECT_EQ(app.mesh.view.light, mxops::PreviewLight{.azimuth = 90});
   EXPECT_EQ(app.creature.view.light, mxops::PreviewLight{});
@@ -47,10 +47,11 @@ TEST_F(Views, ACaptureDescribesWhatItDrew) {
             "the mesh: 0 corners, 0 faces, 0 triangles; seen from yaw 35 pitch 25, 640×640.");
   load(WorkspaceKind::Mesh, "plane 1 1\ngroup a {\nbox 1 1 1\n}\nplace a\n");
   EXPECT_EQ(call("capture.canvas", {{"upto", 1.0}, {"size", 10.0}, {"yaw", -22.5}}).text,
-            "the mesh after line 1: 4 corners, 1 faces, 2 triangles; seen from yaw -22.5 pitch 25, 64×64.");
+            "the mesh after line 1: 4 corners, 1 faces, 2 triangles; seen from yaw -22.5 pitch 25, "
+            "64×64.");
   EXPECT_THAT(call("capture.canvas", {{"group", std::string("a")}}).text,
               StartsWith("group a: 8 corners, 6 faces, 12 triangles;"));
-  EXPECT_EQ(refusal("capture.canvas --group a --upto 1"), "no group named \"a\"");
+  EXPECT_EQ(refusal("capture.canvas --group a --upto 1"), "capture.canvas: no group named \"a\"");
 }
 
 TEST_F(Views, TheMeshViewShowsTheSelectedGroupAndHoldsStillUnderThePointer) {
@@ -80,7 +81,8 @@ TEST_F(Views, ThePictureIsDrawnAgainOnlyWhenItWouldDiffer) {
   OrbitPicture picture;
   const auto redraws = [&] {
     const ViewSubject subject = mesh_view_subject(mesh.document);
-    const mxops::PreviewSettings settings = view_frame(mesh.view, subject.fit, {40, 30}, 1).settings;
+    const mxops::PreviewSettings settings =
+        view_frame(mesh.view, subject.fit, {40, 30}, 1).settings;
     const auto drawn = picture.redraw(subject, mesh.atlas, settings);
     if (!drawn) return false;
     EXPECT_EQ(drawn->value(), mxops::preview::render(subject.mesh, subject.materials, settings,
@@ -91,8 +93,8 @@ TEST_F(Views, ThePictureIsDrawnAgainOnlyWhenItWouldDiffer) {
   host.put_file("t.pxop", "canvas 1 1\npal a #f00\nregion a 0 0 1 1\n");
   refresh_mesh_atlas(mesh, app.pixels.document, host);
   EXPECT_TRUE(redraws());
-  for (const char* change : {"view.camera --yaw 3", "view.light --azimuth 9", "op.replace 5 cone 1 2",
-                             "view.pointer 2", "op.select 3"}) {
+  for (const char* change : {"view.camera --yaw 3", "view.light --azimuth 9",
+                             "op.replace 5 cone 1 2", "view.pointer 2", "op.select 3"}) {
     reply(change);
     EXPECT_TRUE(redraws()) << change;
     EXPECT_FALSE(redraws()) << change;
@@ -109,7 +111,8 @@ TEST_F(Views, AnOverlayLiesOnThePictureAlsoWhenThatIsScaledDown) {
 
   const Bytes rgba = mxops::preview::render(build.mesh, build.materials, frame.settings);
   const auto [x, y] = project_to_view(frame, {0.5f, 0.2f, -0.3f});
-  const std::size_t pixel = static_cast<std::size_t>(y * 0.8f) * 1600 + static_cast<std::size_t>(x * 0.8f);
+  const std::size_t pixel =
+      static_cast<std::size_t>(y * 0.8f) * 1600 + static_cast<std::size_t>(x * 0.8f);
   EXPECT_NE(rgba.at(4 * pixel), mxops::preview::background[0]);
   EXPECT_EQ(view_frame(view, {}, {0, 0}, 1).settings.width, 1u);
 }
@@ -121,7 +124,8 @@ TEST_F(Views, BonesAloneAreFramedListedAndPicked) {
   const CreatureDocument& document = app.creature.document;
   ASSERT_THAT(document.problems(), testing::IsEmpty());
   EXPECT_EQ(creature_view_subject(document).fit, (mxops::PreviewFit{{0, 1, 0}, 1}));
-  EXPECT_EQ(creature_captions(app.creature).nothing_built, "Bones, but no chain or part on them yet");
+  EXPECT_EQ(creature_captions(app.creature).nothing_built,
+            "Bones, but no chain or part on them yet");
 
   using testing::FieldsAre;
   constexpr std::nullopt_t none = std::nullopt;
