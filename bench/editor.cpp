@@ -67,6 +67,13 @@ void history_5000(benchmark::State& state) {
 }
 BENCHMARK(history_5000)->Name("editor/history_5000")->Unit(benchmark::kMillisecond);
 
+void size_report_1024(benchmark::State& state) {
+  Editor editor(2000, 1024);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SizeReports().pixels(editor.app.pixels.document).png_bytes);
+}
+BENCHMARK(size_report_1024)->Name("editor/size_report_1024")->Unit(benchmark::kMillisecond);
+
 // One frame of a pencil stroke: the edit, and the pixels for the canvas and for the preview.
 void pencil_frame(benchmark::State& state) {
   constexpr int side = 1024;

@@ -48,15 +48,18 @@ void size_table(const SizeRows& rows, const ui::TextStyle& values) {
   }
 }
 
-void toolbar_size_summary(const PixelSizeReport* report) {
+void toolbar_size_summary(const PixelSizeReport* report, float& width) {
   if (!report) {
     const ui::RightAligned right;
-    return ui::label("…", ui::style::weak);
+    const ui::Rect box = ui::allocate({width, ui::line_height(ui::style::weak)});
+    ui::paint::text(box.bottom_right(), ui::anchor::bottom_right, "…", ui::style::weak);
+    return;
   }
   comparison(report->ops.figure(), "PNG", report->png_bytes, 0,
              fmt::format("{}\n\nThe file as written is {}; comments, indentation and lines turned "
                          "off do not ship.",
                          size_report_text(*report), byte_size_text(report->ops.file_bytes)));
+  width = ui::last_rect().width();
 }
 
 void mesh_size_summary(const MeshSizeReport& report) {

@@ -17,7 +17,7 @@ class PixelPanels final : public WorkspacePanels {
   }
   void toolbar(App& app, Host&) override {
     pixel_toolbar(app.pixels);
-    toolbar_size_summary(app.sizes.pixels_unless_drawing(app.pixels.document));
+    toolbar_size_summary(app.sizes.pixels_unless_drawing(app.pixels.document), summary_width_);
   }
   void inspector_header(App& app, Host&) override { preview_.draw(app.pixels); }
   void inspector(App& app, Host&) override { pixels_inspector(app.pixels, app.sizes); }
@@ -26,6 +26,7 @@ class PixelPanels final : public WorkspacePanels {
  private:
   PixelCanvas canvas_;
   PreviewSection preview_;
+  float summary_width_ = 0;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace quorvane {
 namespace {
 
 constexpr float editor_width = 110;
+constexpr float two_fields_width = 400;
 constexpr double most_spread = 256;
 constexpr double most_padding = 256;
 constexpr double most_gap = 16;
@@ -15,10 +16,12 @@ constexpr std::size_t grey_output_count = 2;
 
 enum class Subject : bool { Image, Atlas };
 
-// A grid of a name and an editor to the row.
+// A grid of names and editors. They go two to the row where they fit, which leaves room under them
+// for the picture that they change.
 class Form {
  public:
-  explicit Form(std::string_view id) : grid_(id, 2, {8, 3}) {}
+  explicit Form(std::string_view id)
+      : grid_(id, ui::available_width() >= two_fields_width ? 4 : 2, {8, 3}) {}
 
   template <class T>
   void number(std::string_view name, T& value, double least, double most, double speed,

@@ -11,7 +11,7 @@ namespace {
 constexpr ui::Vec2 first_size{460, 560};
 constexpr float slider_length = 160;
 // When the settings leave the picture less room than this, the whole window scrolls.
-constexpr float least_picture_height = 200;
+constexpr float least_picture_height = 120;
 constexpr ui::Colour message_colour = ui::rgb(0xa0a0a0);
 
 template <class T>
