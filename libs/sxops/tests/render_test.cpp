@@ -83,6 +83,12 @@ TEST(Render, StaysMonoUntilSomethingWidensIt) {
   EXPECT_THAT(*panned.right, ElementsAre(-2));
 }
 
+TEST(Render, AFaderActsWhereverItsGroupPlays) {
+  const std::string nested = click + "group g\nplace click at 0.001\n}\nplace g\n";
+  EXPECT_THAT(rendered(nested + "fader click -6.0206").left, ElementsAre(0, -0.5));
+  EXPECT_THAT(rendered(nested + "fader click off").left, ElementsAre(0, 0));
+}
+
 TEST(Render, SendsActOnlyAtTheTopLevelAndReturnAtOnce) {
   const std::string mix = click + "fader click 0 echo 0.5\nbus echo 0.002 0\n";
   EXPECT_THAT(rendered(mix + "place click\nreverse").left, ElementsAre(-0.5, 0, -1));
