@@ -41,15 +41,31 @@ class Pixels : public testing::Test {
     return editor.source_becomes(start);
   }
 
-  // Drags on and on, letting each step reach the document.
-  void drag_slowly(Point from, Point step) {
+  // Drags on and on, letting each step reach the document. The `lead` first is too short to change
+  // anything.
+  void drag_slowly(Point from, Point step, Point lead = {0, 0}) {
     screen.press(from);
+    if (lead.x != 0 || lead.y != 0) screen.move({from.x + lead.x, from.y + lead.y});
     for (int i = 1; i <= 3; ++i) {
       const std::string before = editor.source();
-      screen.move({from.x + i * step.x, from.y + i * step.y});
+      screen.move({from.x + lead.x + i * step.x, from.y + lead.y + i * step.y});
       EXPECT_TRUE(eventually([&] { return editor.source() != before; }));
     }
     screen.release();
+  }
+
+  // The edit undone comes back, and the file saved with it opens again to the same lines, none of
+  // which has a problem.
+  testing::AssertionResult redone_and_reopened() {
+    editor.call("edit_redo");
+    const std::string saved = editor.source();
+    const std::string path = (editor.folder / "saved.pxop").string();
+    editor.call("doc_save", {{"path", path}, {"overwrite", true}});
+    editor.call("doc_new", {{"kind", "pixels"}, {"force", true}});
+    editor.call("doc_open", {{"path", path}});
+    const std::string problems = editor.call("doc_check");
+    if (editor.source() == saved && problems == "No problems.") return testing::AssertionSuccess();
+    return testing::AssertionFailure() << editor.source() << problems;
   }
 
   bool turns_red(Point at) {
@@ -126,6 +142,9 @@ TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   drag_slowly(first_field, {-20, 0});
   ASSERT_TRUE(source_holds("thickness 1\n"));
   ASSERT_TRUE(one_undo_restores());
+  ASSERT_TRUE(redone_and_reopened());
+
+  start_with("thickness 9\npal glass #3366cc80\n");
 
   screen.click(layout::op_line(5));
   editor.settle();
@@ -135,6 +154,7 @@ TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   ASSERT_TRUE(source_holds("pal glass #3366cc00\n"));
   screen.keys("Escape");
   ASSERT_TRUE(one_undo_restores());
+  ASSERT_TRUE(redone_and_reopened());
 
   start_with("sdf padding  300 upscale 1\n");
   editor.call("view_sdf", {{"zoom", 1}});
@@ -142,9 +162,53 @@ TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   screen.click(sdf_section);
   editor.settle();
   ASSERT_EQ(editor.source(), start);
-  drag_slowly(upscale_field, {10, 0});
+  // The undo step comes with the drag's first change, whenever that comes.
+  drag_slowly(upscale_field, {10, 0}, {4, 0});
+  // From 1 to 4, the default, which the line leaves out.
   ASSERT_TRUE(source_holds("sdf padding 300\n"));
   ASSERT_TRUE(one_undo_restores());
+  ASSERT_TRUE(redone_and_reopened());
+}
+
+TEST_F(Pixels, AnUndoEndsAStrokeAndAnAgentsEditStartsANewStepOfAFieldsDrag) {
+  start_with("pixel 1 1\n");
+  screen.keys("b");
+  editor.settle();
+  screen.press(cell(5, 5));
+  screen.move(cell(7, 5));
+  ASSERT_TRUE(source_holds("pixel 5 5 6 5 7 5\n"));
+  screen.keys("ctrl+z");
+  ASSERT_TRUE(editor.source_becomes(start));
+  screen.move(cell(9, 9));
+  screen.release();
+  editor.settle();
+  EXPECT_EQ(editor.source(), start);
+
+  start_with("thickness 9\nsdf upscale 1\n");
+  screen.keys("v");
+  screen.click(layout::op_line(4));
+  editor.call("view_sdf", {{"zoom", 1}});
+  editor.settle();
+  // The agent's edit changes no line's place, so the drag goes on at its line.
+  const auto edit_within_a_drag = [&](Point field, Point step, const std::string& agents_colour) {
+    const std::string before = editor.source();
+    screen.press(field);
+    screen.move({field.x + step.x, field.y + step.y});
+    EXPECT_TRUE(eventually([&] { return editor.source() != before; }));
+    editor.call("palette_set", {{"name", "ink"}, {"color", agents_colour}});
+    const std::string agents = editor.source();
+    screen.move({field.x + 2 * step.x, field.y + 2 * step.y});
+    EXPECT_TRUE(eventually([&] { return editor.source() != agents; }));
+    screen.release();
+    screen.keys("ctrl+z");
+    EXPECT_TRUE(editor.source_becomes(agents));
+  };
+  edit_within_a_drag(first_field, {-20, 0}, "#00ff00");
+  // The SDF window opened over the canvas: its settings go under the view controls.
+  screen.click(sdf_section);
+  editor.settle();
+  edit_within_a_drag(upscale_field, {10, 0}, "#0000ff");
+  EXPECT_THAT(editor.source(), testing::HasSubstr("pal ink #0000ff\n"));
 }
 
 }  // namespace
