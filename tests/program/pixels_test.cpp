@@ -14,6 +14,7 @@ constexpr Point colour_button{1190, 184};
 constexpr Point alpha_bar{1396, 300};
 constexpr Point sdf_section{600, 297};
 constexpr Point upscale_field{820, 373};
+constexpr Point preview_corner{1172, 94};
 
 // The middle of a cell of the fitted 16 × 16 picture.
 constexpr Point cell(int x, int y) {
@@ -132,6 +133,18 @@ TEST_F(Pixels, SpacePansWithoutDrawingAndTheWheelKeepsItsCell) {
   screen.click(cell(5, 3), Mouse::wheel_up);
   EXPECT_TRUE(turns_red({cell(5, 3).x + 20, cell(5, 3).y + 20}));
   EXPECT_TRUE(turns_red({cell(5, 3).x - 20, cell(5, 3).y - 20}));
+  EXPECT_EQ(editor.source(), start);
+}
+
+TEST_F(Pixels, AClickOnThePreviewCentresTheCanvasThere) {
+  start_with("pixel 2 2\n");
+  editor.call("view_preview", {{"zoom", 4}, {"backdrop", "dark"}});
+  editor.settle();
+  const Point view_centre{(layout::view.left + layout::view.right) / 2,
+                          (layout::view.top + layout::view.bottom) / 2};
+  ASSERT_NE(screen.pixel(view_centre), red);
+  screen.click({preview_corner.x + 2 * 4 + 2, preview_corner.y + 2 * 4 + 2});
+  EXPECT_TRUE(turns_red(view_centre));
   EXPECT_EQ(editor.source(), start);
 }
 
