@@ -158,7 +158,6 @@ TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   ASSERT_TRUE(redone_and_reopened());
 
   start_with("thickness 9\npal glass #3366cc80\n");
-
   screen.click(layout::op_line(5));
   editor.settle();
   screen.click(colour_button);
@@ -217,8 +216,7 @@ TEST_F(Pixels, AnUndoEndsAStrokeAndAnAgentsEditStartsANewStepOfAFieldsDrag) {
     EXPECT_TRUE(editor.source_becomes(agents));
   };
   edit_within_a_drag(first_field, {-20, 0}, "#00ff00");
-  // The SDF window opened over the canvas: its settings go under the view controls.
-  screen.click(sdf_section);
+  screen.click(sdf_section);  // Opens the sdf line's settings.
   editor.settle();
   edit_within_a_drag(upscale_field, {10, 0}, "#0000ff");
   EXPECT_THAT(editor.source(), testing::HasSubstr("pal ink #0000ff\n"));
