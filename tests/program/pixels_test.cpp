@@ -55,10 +55,8 @@ class Pixels : public testing::Test {
     screen.release();
   }
 
-  // The edit undone comes back, and the file saved with it opens again to the same lines, none of
-  // which has a problem.
-  testing::AssertionResult redone_and_reopened() {
-    editor.call("edit_redo");
+  // The file saved opens again to the same lines, none of which has a problem.
+  testing::AssertionResult reopens_unchanged() {
     const std::string saved = editor.source();
     const std::string path = (editor.folder / "saved.pxop").string();
     editor.call("doc_save", {{"path", path}, {"overwrite", true}});
@@ -148,6 +146,22 @@ TEST_F(Pixels, AClickOnThePreviewCentresTheCanvasThere) {
   EXPECT_EQ(editor.source(), start);
 }
 
+TEST_F(Pixels, ATypedNumberStopsWhereTheLineStillReadsBack) {
+  start_with("line 1 1 4 4\n");
+  screen.click(layout::op_line(4));
+  editor.settle();
+  screen.click(first_field);
+  // The field takes the keys once its focus shows.
+  ASSERT_TRUE(eventually([&] {
+    return screen.shows(
+        0x4a6ab0, {first_field.x - 40, first_field.y - 14, first_field.x + 40, first_field.y + 14});
+  }));
+  screen.type("70000");
+  screen.keys("Return");
+  ASSERT_TRUE(source_holds("line 65536 1 4 4\n"));
+  ASSERT_TRUE(reopens_unchanged());
+}
+
 TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   start_with("thickness 9\npal glass #3366cc80\n");
   screen.click(layout::op_line(4));
@@ -155,7 +169,8 @@ TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   drag_slowly(first_field, {-20, 0});
   ASSERT_TRUE(source_holds("thickness 1\n"));
   ASSERT_TRUE(one_undo_restores());
-  ASSERT_TRUE(redone_and_reopened());
+  editor.call("edit_redo");
+  ASSERT_TRUE(reopens_unchanged());
 
   start_with("thickness 9\npal glass #3366cc80\n");
   screen.click(layout::op_line(5));
@@ -166,7 +181,8 @@ TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   ASSERT_TRUE(source_holds("pal glass #3366cc00\n"));
   screen.keys("Escape");
   ASSERT_TRUE(one_undo_restores());
-  ASSERT_TRUE(redone_and_reopened());
+  editor.call("edit_redo");
+  ASSERT_TRUE(reopens_unchanged());
 
   start_with("sdf padding  300 upscale 1\n");
   editor.call("view_sdf", {{"zoom", 1}});
@@ -179,7 +195,8 @@ TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   // From 1 to 4, the default, which the line leaves out.
   ASSERT_TRUE(source_holds("sdf padding 300\n"));
   ASSERT_TRUE(one_undo_restores());
-  ASSERT_TRUE(redone_and_reopened());
+  editor.call("edit_redo");
+  ASSERT_TRUE(reopens_unchanged());
 }
 
 TEST_F(Pixels, AnUndoEndsAStrokeAndAnAgentsEditStartsANewStepOfAFieldsDrag) {
