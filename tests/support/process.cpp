@@ -65,7 +65,8 @@ void write_text(const fs::path& path, std::string_view text) {
 }
 
 TemporaryFolder::TemporaryFolder() {
-  std::string name = fs::temp_directory_path() / "quorvane-test-XXXXXX";
+  // mkdtemp makes up the last six letters.
+  std::string name = fs::temp_directory_path() / ("quorvane-test-" + std::string(6, 'X'));
   if (!mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
   path_ = name;
 }
