@@ -175,6 +175,36 @@ TEST_F(Frame, SaveAsAndOpenGoThroughTheirDialogs) {
   EXPECT_TRUE(editor.source_becomes("canvas 4 4\n"));
 }
 
+// No stand-in this time: the system's own dialogs come up, and keys go to them.
+TEST(SystemDialogs, SaveAsAndOpenTakeWhatIsTypedIntoThem) {
+  TemporaryFolder home;  // Where the dialogs keep their list of recent files.
+  Editor editor({}, {{"HOME", home.path().string()}});
+  VirtualScreen& screen = editor.screen;
+  // Both dialogs have a field for the name, which their Ctrl+L shows and fills with the folder.
+  const auto answer = [&](const char* title, const std::string& typed) {
+    ASSERT_TRUE(eventually([&] { return !screen.windows(title).empty(); }));
+    screen.focus(screen.windows(title).at(0));
+    screen.keys("ctrl+l ctrl+a");
+    screen.type(typed);
+    // A list of completions may take a Return, so Return is pressed until the dialog is gone.
+    ASSERT_TRUE(eventually([&] {
+      if (screen.windows(title).empty()) return true;
+      screen.keys("Return");
+      return false;
+    }));
+  };
+  editor.call("doc_set", {{"text", "canvas 2 2"}});
+  screen.keys("ctrl+shift+s");
+  answer("Save As", (editor.folder / "real.pxop").string());
+  ASSERT_TRUE(eventually([&] { return read_text(editor.folder / "real.pxop") == "canvas 2 2\n"; }));
+
+  write_text(editor.folder / "other.pxop", "canvas 4 4\n");
+  editor.settle();
+  screen.keys("ctrl+o");
+  answer("Open", (editor.folder / "other.pxop").string());
+  EXPECT_TRUE(editor.source_becomes("canvas 4 4\n"));
+}
+
 TEST_F(Frame, ClosingWithUnsavedChangesAsksOnce) {
   const unsigned long window = editor.window();
   const auto answer = [&](std::string_view key) {
