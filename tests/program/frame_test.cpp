@@ -221,9 +221,13 @@ TEST_F(Frame, ClosingWithUnsavedChangesAsksOnce) {
   EXPECT_EQ(editor.process.wait(), 0);
 }
 
-TEST_F(Frame, ASignalEndsTheProgramWhateverIsUnsaved) {
-  kill(editor.process.id(), SIGTERM);
-  EXPECT_EQ(editor.process.wait(), 128 + SIGTERM);
+TEST(Signals, EndTheProgramWhateverIsUnsaved) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    Editor editor;
+    editor.call("op_append", {{"text", "# unsaved"}});
+    kill(editor.process.id(), signal);
+    EXPECT_EQ(editor.process.wait(), 128 + signal);
+  }
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ void redirect(int descriptor, const fs::path& path) {
 
 [[noreturn]] void become(const std::vector<std::string>& command, const Environment& environment) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // A runner in the background may ignore these, and the program would inherit that.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   for (const char* name :
        {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "QUORVANE_SELECT",
         "QUORVANE_ABOUT", "QUORVANE_SCREENSHOT", "QUORVANE_COMMANDS", "QUORVANE_COMMANDS_OUT"}) {
