@@ -125,6 +125,15 @@ TEST_F(Frame, TheLineEditorWritesOnlyToTheLineItWasFilledFrom) {
   screen.keys("Return");
   EXPECT_TRUE(eventually([&] { return has_warm_text(screen, log_area); }));
   EXPECT_EQ(editor.source(), "box 3 3 3\nsphere 1\ncone 1 2\n");
+
+  // Another file whose first line reads the same.
+  write_text(editor.folder / "other.mxop", "box 3 3 3\n");
+  screen.click(clear_button);
+  edit_first_line(" again");
+  editor.call("doc_open", {{"path", (editor.folder / "other.mxop").string()}, {"force", true}});
+  screen.keys("Return");
+  EXPECT_TRUE(eventually([&] { return has_warm_text(screen, log_area); }));
+  EXPECT_EQ(editor.source(), "box 3 3 3\n");
 }
 
 TEST_F(Frame, TheConsoleCompletesRunsAndRecallsWithoutLosingTheKeyboard) {
