@@ -171,6 +171,17 @@ TEST_F(Frame, TheLogCountsErrorsAndFollowsOnlyFromTheBottom) {
   EXPECT_FALSE(has_warm_text(screen, layout::console));
 }
 
+TEST_F(Frame, WhileTypingCtrlZStaysWithTheFieldAndCtrlSStillSaves) {
+  editor.call("op_append", {{"text", "# last"}});
+  screen.click(add_line_field);
+  screen.type("cube");
+  screen.keys("ctrl+z");
+  editor.answer_file_dialog("typed.mxop");
+  screen.keys("ctrl+s");
+  EXPECT_TRUE(
+      eventually([&] { return read_text(editor.folder / "typed.mxop") == start + "# last\n"; }));
+}
+
 TEST_F(Frame, SaveAsAndOpenGoThroughTheirDialogs) {
   editor.answer_file_dialog("saved.mxop");
   screen.keys("ctrl+shift+s");
