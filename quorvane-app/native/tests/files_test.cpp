@@ -1,5 +1,7 @@
 #include "native/files.h"
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -94,19 +96,36 @@ TEST_F(Files, NeverCutsAPathAtAZeroByte) {
   EXPECT_EQ(content("notes.txt"), "notes");
 }
 
-TEST_F(Files, AWriteThatFailsMidwayLeavesTheOldFileAndNothingElse) {
-  save("work.pxop", "old");
-  const int status = in_child([] {
-    // Past this size the system refuses to write, as a full disk would.
-    const rlimit quarter{large.size() / 4, large.size() / 4};
-    ::setrlimit(RLIMIT_FSIZE, &quarter);
-    std::signal(SIGXFSZ, SIG_IGN);
-    EXPECT_EQ(save("work.pxop", large), "File too large");
+// Mounts a disk of 64 KiB that only this process sees.
+bool mount_small_disk(const char* folder) {
+  const std::string user = fmt::format("0 {} 1", ::getuid());
+  const std::string group = fmt::format("0 {} 1", ::getgid());
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  std::ofstream("/proc/self/uid_map") << user;
+  std::ofstream("/proc/self/setgroups") << "deny";
+  std::ofstream("/proc/self/gid_map") << group;
+  return ::mount("tmpfs", folder, "tmpfs", 0, "size=64k") == 0;
+}
+
+// Where user namespaces are not allowed, a limit on the size of files that this process may
+// write stands in for the full disk.
+TEST_F(Files, AFullDiskLeavesTheOldFileAndNothingElse) {
+  fs::create_directory("disk");
+  const int status = in_child([]() -> int {
+    std::string refusal = "No space left on device";
+    if (!mount_small_disk("disk")) {
+      const rlimit small{64 * 1024, 64 * 1024};
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      std::signal(SIGXFSZ, SIG_IGN);
+      refusal = "File too large";
+    }
+    EXPECT_EQ(save("disk/work.pxop", "old"), "");
+    EXPECT_EQ(save("disk/work.pxop", large), refusal);
+    EXPECT_EQ(content("disk/work.pxop"), "old");
+    EXPECT_THAT(names_in("disk"), ElementsAre("work.pxop"));
     return HasFailure();
   });
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(content("work.pxop"), "old");
-  EXPECT_THAT(names_in("."), ElementsAre("work.pxop"));
 }
 
 TEST_F(Files, ASaveKilledMidwayLeavesTheOldFile) {
