@@ -148,6 +148,16 @@ TEST_F(Frame, TheConsoleCompletesRunsAndRecallsWithoutLosingTheKeyboard) {
   EXPECT_TRUE(editor.source_becomes(start + "# g0\n# g0\n"));
 }
 
+TEST_F(Frame, ExSuggestsTheExportsInNameOrder) {
+  screen.click(layout::console_input);
+  screen.type("ex");
+  EXPECT_TRUE(comes_to_show(popup_colour, {1429, 720}));
+  // export.glb, export.mxob, export.png: the highlight goes down twice and back once.
+  screen.keys("Down Down Up Tab");
+  screen.type("crate.mxob\n");
+  EXPECT_TRUE(eventually([&] { return !read_text(editor.folder / "crate.mxob").empty(); }));
+}
+
 TEST_F(Frame, TheLogCountsErrorsAndFollowsOnlyFromTheBottom) {
   const auto run = [&](const std::string& line) {
     screen.click(layout::console_input);
