@@ -192,6 +192,32 @@ TEST_F(Frame, WhileTypingCtrlZStaysWithTheFieldAndCtrlSStillSaves) {
       eventually([&] { return read_text(editor.folder / "typed.mxop") == start + "# last\n"; }));
 }
 
+TEST_F(Frame, EachReferenceKeepsItsTabAndItsScrollPosition) {
+  constexpr Box pxop_tab{450, 236, 497, 246};
+  constexpr Box sxop_tab{560, 236, 600, 246};
+  constexpr Point txop_tab{636, 241};
+  constexpr Box reference_text{445, 265, 980, 690};
+  constexpr std::uint32_t selected_tab = 0x2a3550;
+  editor.call("app_workspace", {{"workspace", "sound"}});
+  editor.settle();
+  screen.click({197, 14});
+  screen.click({230, 45});
+  ASSERT_TRUE(eventually([&] {
+    return screen.shows(selected_tab, sxop_tab) && !screen.shows(selected_tab, pxop_tab);
+  }));
+  const auto top = screen.pixels(reference_text);
+  for (int i = 0; i < 3; ++i) screen.click({700, 450}, Mouse::wheel_down);
+  editor.settle();
+  const auto scrolled = screen.pixels(reference_text);
+  ASSERT_NE(scrolled, top);
+  screen.click(txop_tab);
+  editor.settle();
+  EXPECT_NE(screen.pixels(reference_text), scrolled);
+  screen.click({sxop_tab.left + 20, 241});
+  editor.settle();
+  EXPECT_EQ(screen.pixels(reference_text), scrolled);
+}
+
 TEST_F(Frame, SaveAsAndOpenGoThroughTheirDialogs) {
   editor.answer_file_dialog("saved.mxop");
   screen.keys("ctrl+shift+s");
