@@ -101,6 +101,23 @@ TEST_F(Views, ThePictureIsDrawnAgainOnlyWhenItWouldDiffer) {
   }
 }
 
+TEST_F(Views, TheSizesAreMadeAgainOnlyWhenTheLinesBuildAgain) {
+  load(WorkspaceKind::Mesh, "box 1 1 1\nsphere 1\n");
+  load(WorkspaceKind::Creature, "bone a from 0 0 0 to 0 1 0\nbone b a to 0 2 0\n");
+  for (const WorkspaceKind kind : {WorkspaceKind::Mesh, WorkspaceKind::Creature}) {
+    app.workspace = kind;
+    const std::uint64_t version = app.document().version();
+    for (const char* move :
+         {"op.select 2", "op.select 1", "view.pointer 1", "view.camera --yaw 9"}) {
+      reply(move);
+    }
+    EXPECT_EQ(app.document().version(), version);
+    reply("op.toggle 2");
+    reply("edit.undo");
+    EXPECT_EQ(app.document().version(), version + 2);
+  }
+}
+
 TEST_F(Views, AnOverlayLiesOnThePictureAlsoWhenThatIsScaledDown) {
   load(WorkspaceKind::Mesh, "sphere 0.01 at 0.5 0.2 -0.3\n");
   const mxops::Build& build = app.mesh.document.result();
