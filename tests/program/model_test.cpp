@@ -136,6 +136,19 @@ TEST_F(Model, ParametersAndMaterialsAreDraggedWithNothingSelected) {
   undo_gives("mat a #ffffff\n" + text);
 }
 
+TEST_F(Model, NoControlWritesOverAParameter) {
+  constexpr Point axis_x{1224, 207};
+  constexpr Point rough{1210, 352};
+  const std::string text = "param r 0.5\ncylinder $r 1\nmat a #fff rough $r\n";
+  start("mesh", text);
+  screen.click(op_line(1));
+  EXPECT_TRUE(editor.reports("app_status", "Selected: line 2"));
+  screen.click(axis_x);
+  drag_slowly(rough, 30);
+  editor.settle();
+  EXPECT_EQ(editor.source(), text);
+}
+
 TEST_F(Model, TheTextureMenuOffersTheRegionsOfTheAtlas) {
   write_text(editor.folder / "atlas.pxop",
              "pxop 1\ncanvas 16 16\nregion skin 0 0 8 16\nregion cloth 8 0 8 16\n");
