@@ -67,6 +67,20 @@ void history_5000(benchmark::State& state) {
 }
 BENCHMARK(history_5000)->Name("editor/history_5000")->Unit(benchmark::kMillisecond);
 
+// A font whose every line opens a part inside the one before: each is a problem, left out in turn
+// while the rest still draws.
+void nested_font_20000(benchmark::State& state) {
+  std::string text = starter_text(WorkspaceKind::Text);
+  for (int i = 0; i < 20000; ++i) text += "part p 3 3 {\n";
+  MemoryHost host;
+  App app{build_command_table()};
+  for (auto _ : state) {
+    load_document(app, WorkspaceKind::Text, text, std::nullopt);
+    benchmark::DoNotOptimize(app.text.document.result().font);
+  }
+}
+BENCHMARK(nested_font_20000)->Name("editor/nested_font_20000")->Unit(benchmark::kMillisecond);
+
 void size_report_1024(benchmark::State& state) {
   Editor editor(2000, 1024);
   for (auto _ : state)

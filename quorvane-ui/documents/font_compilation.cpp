@@ -13,14 +13,18 @@ constexpr std::string_view default_metrics =
 
 std::size_t previous_or_zero(std::size_t number) { return number > 0 ? number - 1 : 0; }
 
-// Takes a line out of play, keeping the numbers of the others. False when it already was.
+// Takes a line out of play, keeping the numbers of the others. False when it already was. The
+// working copy is only compiled, so its indentation may go wrong: finding the right one for every
+// line of a deeply nested font would take time that grows with the square of its length.
 bool leave_out(txops::Document& working, std::size_t index) {
   txops::DocLine& line = working.lines[index];
   if (line.problem() || line.nesting() == optext::Nesting::Closes) {
     line = txops::parse_line("");
     return true;
   }
-  return !line.off && working.set_off(index, true);
+  if (line.off || !line.op()) return false;
+  line = txops::DocLine::from_op(*line.op(), true, line.comment(), 0);
+  return true;
 }
 
 // False when nothing could be done about any of the errors.

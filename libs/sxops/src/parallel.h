@@ -2,7 +2,6 @@
 #pragma once
 
 #include <exception>
-#include <system_error>
 #include <thread>
 
 namespace sxops {
@@ -21,11 +20,14 @@ void run_both(Aside&& aside, Here&& here) {
   };
   {
     std::jthread thread;
+    bool started = false;
     try {
       thread = std::jthread(guarded_aside);
-    } catch (const std::system_error&) {
-      aside();
+      started = true;
+    } catch (...) {
+      // No thread to be had, for want of threads or of memory: the work is done here instead.
     }
+    if (!started) aside();
     here();
   }
   if (aside_failure) std::rethrow_exception(aside_failure);

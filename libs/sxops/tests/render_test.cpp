@@ -1,7 +1,41 @@
 // Whole renders, the mix and the note cache.
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
 
 #include "support.h"
+
+namespace {
+
+// While set, memory runs out on every thread but the one that set it.
+std::atomic<bool> starving = false;
+std::thread::id fed_thread;
+
+void* allocate(std::size_t size) noexcept {
+  if (starving && std::this_thread::get_id() != fed_thread) return nullptr;
+  return std::malloc(size > 0 ? size : 1);
+}
+
+void* allocate_or_throw(std::size_t size) {
+  if (void* memory = allocate(size)) return memory;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every form that pairs with plain `free`, so that a sanitizer sees matching calls.
+void* operator new(std::size_t size) { return allocate_or_throw(size); }
+void* operator new[](std::size_t size) { return allocate_or_throw(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace sxops {
 namespace {
@@ -49,10 +83,30 @@ TEST(Render, StaysMonoUntilSomethingWidensIt) {
   EXPECT_THAT(*panned.right, ElementsAre(-2));
 }
 
+TEST(Render, AFaderActsWhereverItsGroupPlays) {
+  const std::string nested = click + "group g\nplace click at 0.001\n}\nplace g\n";
+  EXPECT_THAT(rendered(nested + "fader click -6.0206").left, ElementsAre(0, -0.5));
+  EXPECT_THAT(rendered(nested + "fader click off").left, ElementsAre(0, 0));
+}
+
 TEST(Render, SendsActOnlyAtTheTopLevelAndReturnAtOnce) {
   const std::string mix = click + "fader click 0 echo 0.5\nbus echo 0.002 0\n";
   EXPECT_THAT(rendered(mix + "place click\nreverse").left, ElementsAre(-0.5, 0, -1));
   EXPECT_THAT(rendered(mix + "group g\nplace click\n}\nplace g").left, ElementsAre(-1));
+}
+
+TEST(Render, AFailureOnAnEffectsThreadReachesTheCaller) {
+  // A reverb's left side, and the reverb and echo buses, run on threads of their own.
+  for (const std::string& text : {std::string("osc saw\nreverb 0.5"),
+                                  click + "fader click 0 reverb 0.5 echo 0.5\nplace click"}) {
+    const Bank bank = bank_of(text);
+    const std::uint64_t heard = digest(bank.render(1000));
+    fed_thread = std::this_thread::get_id();
+    starving = true;
+    EXPECT_THROW(bank.render(1000), std::bad_alloc) << text;
+    starving = false;
+    EXPECT_EQ(digest(bank.render(1000)), heard);
+  }
 }
 
 TEST(Render, CutsAtTheCapAfterTheProblems) {

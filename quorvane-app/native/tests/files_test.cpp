@@ -107,18 +107,24 @@ bool mount_small_disk(const char* folder) {
   return ::mount("tmpfs", folder, "tmpfs", 0, "size=64k") == 0;
 }
 
+// Where user namespaces are not allowed, a limit on the size of files that this process may
+// write stands in for the full disk.
 TEST_F(Files, AFullDiskLeavesTheOldFileAndNothingElse) {
-  constexpr int cannot_mount = 2;
   fs::create_directory("disk");
   const int status = in_child([]() -> int {
-    if (!mount_small_disk("disk")) return cannot_mount;
+    std::string refusal = "No space left on device";
+    if (!mount_small_disk("disk")) {
+      const rlimit small{64 * 1024, 64 * 1024};
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      std::signal(SIGXFSZ, SIG_IGN);
+      refusal = "File too large";
+    }
     EXPECT_EQ(save("disk/work.pxop", "old"), "");
-    EXPECT_EQ(save("disk/work.pxop", large), "No space left on device");
+    EXPECT_EQ(save("disk/work.pxop", large), refusal);
     EXPECT_EQ(content("disk/work.pxop"), "old");
     EXPECT_THAT(names_in("disk"), ElementsAre("work.pxop"));
     return HasFailure();
   });
-  if (WEXITSTATUS(status) == cannot_mount) GTEST_SKIP() << "user namespaces are not allowed";
   EXPECT_EQ(status, 0);
 }
 

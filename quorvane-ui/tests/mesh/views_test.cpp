@@ -21,6 +21,11 @@ TEST_F(Views, EachKeepsItsOwnCameraWhichStaysInRange) {
   for (const auto& [arguments, camera] : cases) {
     EXPECT_EQ(reply(fmt::format("view.camera {}", arguments)), fmt::format("Camera: {}.", camera));
   }
+  EXPECT_THAT(reply("view.light --azimuth -1e39"), StartsWith("Light from 0° around,"));
+  reply("app.workspace mesh");
+  const std::string seen = call("capture.canvas", {{"yaw", 1e39}, {"pitch", -1e39}}).text;
+  EXPECT_THAT(seen, testing::HasSubstr("seen from yaw 340282350000000000000000000000000000000 "
+                                       "pitch -340282350000000000000000000000000000000,"));
   reply("app.workspace creature");
   EXPECT_EQ(reply("view.camera"), "Camera: yaw 35 pitch 25 zoom 1 wireframe off.");
 

@@ -154,6 +154,9 @@ TEST_F(Renders, AFailedJobIsReportedAndNotTriedAgain) {
   EXPECT_EQ(play_view(sound, host, 0).error(), no_memory);
   EXPECT_EQ(refusal("sound.play"), "sound.play: " + no_memory);
   EXPECT_EQ(refusal("capture.canvas"), "capture.canvas: " + no_memory);
+  EXPECT_EQ(refusal("export.wav /a.wav"), "export.wav: " + no_memory);
+  EXPECT_FALSE(host.files.contains("/a.wav"));
+  EXPECT_THAT(reply("doc.report"), testing::StartsWith(no_memory + "\n"));
   preview_note(document, host, "lead", 60);
   frame();
   EXPECT_FALSE(sound.renders.job);

@@ -35,6 +35,14 @@ TEST(TrackerCells, AWriteAddsRewritesOrRemovesOneRowLine) {
     EXPECT_EQ(lines.text(), "pattern p " + after + "\n");
     EXPECT_TRUE(sxops::Document::parse(lines.text()) == lines) << after;
   }
+
+  // A sound named like a volume would not read back.
+  auto lines = sxops::Document::parse("pattern p 16 {\n}");
+  for (const char* name : {"v1", "v200"}) {
+    const sxops::Cell cell{.note = sxops::CellNote::of(60), .instrument = name};
+    EXPECT_EQ(write_tracker_cell(lines, 0, {20, 0}, cell), std::nullopt);
+  }
+  EXPECT_EQ(lines.text(), "pattern p 16 {\n}\n");
 }
 
 TEST(TrackerCells, NoteKeysAreTwoOctavesThatEndAtTheHighestNote) {

@@ -1,0 +1,20 @@
+// An MXOP text: parsed, its canonical text checked, built, triangulated and written as a .glb and
+// a .mxob.
+#include <mxops/binary.h>
+#include <mxops/build.h>
+#include <mxops/glb.h>
+
+#include "round_trip.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto document = mxops::Document::parse(fuzz::as_text(data, size));
+  fuzz::check_canonical_text(document);
+  const mxops::Build build = document.build_with(document.lines.size());
+  (void)build.triangles();
+  (void)mxops::glb::write(build, true);
+  if (const auto bytes = mxops::write_mxob(document)) {
+    const auto again = mxops::read_mxob(*bytes);
+    if (!again) fuzz::broken("a written .mxob does not read back", again.error());
+  }
+  return 0;
+}

@@ -1,0 +1,12 @@
+// A .sxob: decoded, loaded as a game loads it, and encoded again.
+#include <sxops/bank.h>
+#include <sxops/binary.h>
+
+#include "round_trip.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
+  if (const auto bank = sxops::binary::load(bytes)) (void)bank->render(2000);
+  fuzz::check_binary_round_trip(bytes, sxops::binary::decode, sxops::binary::encode);
+  return 0;
+}
