@@ -1,0 +1,135 @@
+// The text workspace under a real pointer: drawing into a glyph, and the inspector's drags.
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "support/editor.h"
+
+namespace quorvane::test {
+namespace {
+
+constexpr std::uint32_t grid_colour = 0x0e0e0e;
+constexpr Box glyph_view{340, 62, 1160, 440};
+
+const std::string metrics = "metrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
+const std::string font_of_h = metrics + "glyph H 6 {\n  line 0 0 0 4\n}\n";
+
+// The glyph view's grid, found by its colour, with the pen's origin at a known cell.
+struct GlyphGrid {
+  Box box;
+  int columns;
+  int origin_column;
+  int origin_row;
+
+  double cell() const { return static_cast<double>(box.right - box.left) / columns; }
+
+  // The middle of a design cell at size k.
+  Point design_cell(int x, int y, int k) const {
+    const double ox = box.left + origin_column * cell();
+    const double oy = box.top + origin_row * cell();
+    return {static_cast<int>(ox + cell() * (k * x + k / 2.0)),
+            static_cast<int>(oy - cell() * (k * y + k / 2.0))};
+  }
+};
+
+class TextWindow : public testing::Test {
+ protected:
+  void open(const std::string& text) {
+    start = text;
+    editor.call("doc_new", {{"kind", "text"}, {"force", true}});
+    editor.call("doc_set", {{"text", text}});
+    editor.call("view_grid", {{"on", false}});
+    editor.settle();
+  }
+
+  std::optional<Box> grid_box() const {
+    const std::vector<std::uint32_t> pixels = editor.screen.pixels(glyph_view);
+    const int width = glyph_view.right - glyph_view.left;
+    std::optional<Box> box;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      if (pixels[i] != grid_colour) continue;
+      const int x = glyph_view.left + static_cast<int>(i) % width;
+      const int y = glyph_view.top + static_cast<int>(i) / width;
+      if (!box) box = Box{x, y, x + 1, y + 1};
+      box = Box{std::min(box->left, x), std::min(box->top, y), std::max(box->right, x + 1),
+                std::max(box->bottom, y + 1)};
+    }
+    return box;
+  }
+
+  testing::AssertionResult one_undo_restores() {
+    editor.screen.keys("ctrl+z");
+    return editor.source_becomes(start);
+  }
+
+  // In steps, each of which reaches the document before the next is made.
+  void drag_slowly(Point from, int step) {
+    editor.screen.press(from);
+    for (int i = 1; i <= 3; ++i) {
+      const std::string before = editor.source();
+      editor.screen.move({from.x + i * step, from.y});
+      ASSERT_TRUE(eventually([&] { return editor.source() != before; }));
+    }
+    editor.screen.release();
+    editor.settle();
+  }
+
+  std::string start;
+  Editor editor;
+};
+
+constexpr Point advance_field{1263, 195};
+constexpr Point line_field{1267, 163};  // With no glyph to show.
+
+TEST_F(TextWindow, WithNothingSelectedEachDragOfAValueIsAnUndoStepOfItsOwn) {
+  open(font_of_h);
+  drag_slowly(advance_field, 20);
+  const std::string after_one = editor.source();
+  ASSERT_NE(after_one, start);
+  drag_slowly(advance_field, 20);
+  ASSERT_NE(editor.source(), after_one);
+  editor.screen.keys("ctrl+z");
+  EXPECT_TRUE(editor.source_becomes(after_one));
+  EXPECT_TRUE(one_undo_restores());
+
+  open(metrics);
+  drag_slowly(line_field, 20);
+  const std::string dragged = editor.source();
+  editor.call("op_append", {{"text", "# an agent's note"}});
+  const std::string noted = editor.source();
+  drag_slowly(line_field, 20);
+  editor.screen.keys("ctrl+z");
+  EXPECT_TRUE(editor.source_becomes(noted));
+  editor.screen.keys("ctrl+z");
+  EXPECT_TRUE(editor.source_becomes(dragged));
+  EXPECT_TRUE(one_undo_restores());
+}
+
+TEST_F(TextWindow, ADragDrawsOneLineInDesignCellsAtEverySizeAndOneUndoTakesItBack) {
+  open(font_of_h);
+  // Size 1: the grid runs from the pen to the advance of 6 with a margin of 2, and from the
+  // ascender's line 8 above the baseline to 2 below it, with the same margin.
+  // Size 3 with the pen of 3: a margin of 4 round 18 columns and 24 + 6 rows.
+  struct Case {
+    int size;
+    int columns;
+    int origin_column;
+    int origin_row;
+  };
+  for (const Case& size : {Case{1, 10, 2, 10}, Case{3, 26, 4, 28}}) {
+    SCOPED_TRACE(size.size);
+    editor.call("font_glyph", {{"char", "H"}});
+    editor.call("view_zoom", {{"zoom", size.size}});
+    editor.settle();
+    const std::optional<Box> box = grid_box();
+    ASSERT_TRUE(box);
+    const GlyphGrid grid{*box, size.columns, size.origin_column, size.origin_row};
+    editor.screen.drag(grid.design_cell(2, 1, size.size), grid.design_cell(4, 3, size.size));
+    EXPECT_TRUE(
+        editor.source_becomes(metrics + "glyph H 6 {\n  line 2 1 4 3\n  line 0 0 0 4\n}\n"));
+    EXPECT_TRUE(one_undo_restores());
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::test
