@@ -40,6 +40,7 @@ class TextWindow : public testing::Test {
     editor.call("doc_set", {{"text", text}});
     editor.call("view_grid", {{"on", false}});
     editor.settle();
+    start_source = editor.source();
   }
 
   std::optional<Box> grid_box() const {
@@ -59,7 +60,7 @@ class TextWindow : public testing::Test {
 
   testing::AssertionResult one_undo_restores() {
     editor.screen.keys("ctrl+z");
-    return editor.source_becomes(start);
+    return editor.source_becomes(start_source);
   }
 
   // In steps, each of which reaches the document before the next is made.
@@ -75,6 +76,7 @@ class TextWindow : public testing::Test {
   }
 
   std::string start;
+  std::string start_source;  // As the agent reads it back.
   Editor editor;
 };
 
@@ -127,6 +129,37 @@ TEST_F(TextWindow, ADragDrawsOneLineInDesignCellsAtEverySizeAndOneUndoTakesItBac
     editor.screen.drag(grid.design_cell(2, 1, size.size), grid.design_cell(4, 3, size.size));
     EXPECT_TRUE(
         editor.source_becomes(metrics + "glyph H 6 {\n  line 2 1 4 3\n  line 0 0 0 4\n}\n"));
+    EXPECT_TRUE(one_undo_restores());
+  }
+}
+
+constexpr std::uint32_t popup_colour = 0x1a1c22;
+
+TEST_F(TextWindow, TheRightClickMenuAddsAPickAsOneUndoStepAndCloses) {
+  // Its entries stand below the click; a submenu's items start level with their entry.
+  constexpr Point click{700, 200};
+  constexpr Point kerning_entry{click.x + 30, click.y + 110};
+  constexpr Point first_item{click.x + 210, kerning_entry.y};
+  constexpr Point second_item{first_item.x, first_item.y + 24};
+  struct Case {
+    std::string text;
+    Point item;
+    std::string added;
+  };
+  for (const Case& one :
+       {Case{"", second_item, "# note\n"}, Case{font_of_h, first_item, "kern H H -1\n"}}) {
+    SCOPED_TRACE(one.text);
+    open(one.text);
+    editor.screen.click(click, Mouse::right);
+    editor.screen.move(kerning_entry);
+    ASSERT_TRUE(eventually([&] {
+      return editor.screen.shows(
+          popup_colour, {first_item.x, first_item.y - 10, first_item.x + 80, first_item.y + 10});
+    }));
+    editor.screen.move(one.item);
+    editor.screen.click(one.item);
+    EXPECT_TRUE(editor.source_becomes(one.text + one.added));
+    EXPECT_TRUE(eventually([&] { return !editor.screen.shows(popup_colour, glyph_view); }));
     EXPECT_TRUE(one_undo_restores());
   }
 }
