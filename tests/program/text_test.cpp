@@ -133,6 +133,21 @@ TEST_F(TextWindow, ADragDrawsOneLineInDesignCellsAtEverySizeAndOneUndoTakesItBac
   }
 }
 
+TEST_F(TextWindow, InsideAnAtBlockADragWritesPixelsIntoThatBlock) {
+  const std::string head = metrics + "glyph H 6 {\n  line 0 0 0 4\n  at 2 {\n    thickness 2\n";
+  open(head + "    line 0 0 0 9\n  }\n}\n");
+  editor.call("op_select", {{"line", 6}});
+  editor.settle();
+  // Two columns of ink from 10 rows up, the advance of 12: a margin of 3 round 12 columns, and
+  // round 16 rows above the baseline and 4 below.
+  const std::optional<Box> box = grid_box();
+  ASSERT_TRUE(box);
+  const GlyphGrid grid{*box, 18, 3, 19};
+  editor.screen.drag(grid.design_cell(3, 2, 1), grid.design_cell(5, 6, 1));
+  EXPECT_TRUE(editor.source_becomes(head + "    line 0 0 0 9\n    line 3 2 5 6\n  }\n}\n"));
+  EXPECT_TRUE(one_undo_restores());
+}
+
 constexpr std::uint32_t popup_colour = 0x1a1c22;
 
 TEST_F(TextWindow, TheRightClickMenuAddsAPickAsOneUndoStepAndCloses) {
