@@ -148,7 +148,41 @@ TEST_F(TextWindow, InsideAnAtBlockADragWritesPixelsIntoThatBlock) {
   EXPECT_TRUE(one_undo_restores());
 }
 
+constexpr std::uint32_t band_colour = 0x16181d;
 constexpr std::uint32_t popup_colour = 0x1a1c22;
+
+TEST_F(TextWindow, TheSpecimenShowsALettersGlyphAndAddsAMissingOne) {
+  open(font_of_h + "glyph i 2 {\n  line 0 0 0 3\n}\n");
+  editor.call("font_specimen", {{"text", "Hx"}});
+  editor.call("op_select", {{"line", 5}});
+  editor.settle();
+  // The image stands 30 points right of the panel's edge, 2 points a pixel; its first line's band
+  // starts 3 pixels down. H is 6 wide from the margin of 3, and x an empty box 4 wide after it.
+  constexpr int image_left = 340 + 8 + 30;
+  std::optional<int> band_top;
+  for (int y = 440; y < 600 && !band_top; ++y) {
+    if (editor.screen.pixel({image_left + 4, y}) == band_colour) band_top = y;
+  }
+  ASSERT_TRUE(band_top);
+  const auto image_point = [&](int x, int y) {
+    return Point{image_left + 2 * x + 1, *band_top + 2 * (y - 3) + 1};
+  };
+  editor.screen.click(image_point(5, 8));
+  EXPECT_TRUE(editor.reports("app_status", "Selected: line 2: glyph H 6 {"));
+
+  const Point empty_box = image_point(10, 8);
+  editor.screen.click(empty_box, Mouse::right);
+  const Point menu_item{empty_box.x + 30, empty_box.y + 12};
+  editor.screen.move(menu_item);
+  ASSERT_TRUE(eventually([&] {
+    return editor.screen.shows(popup_colour,
+                               {menu_item.x, menu_item.y - 10, menu_item.x + 60, menu_item.y + 10});
+  }));
+  editor.screen.click(menu_item);
+  EXPECT_TRUE(eventually([&] { return editor.source().find("glyph x ") != std::string::npos; }))
+      << editor.source();
+  EXPECT_TRUE(one_undo_restores());
+}
 
 TEST_F(TextWindow, TheRightClickMenuAddsAPickAsOneUndoStepAndCloses) {
   // Its entries stand below the click; a submenu's items start level with their entry.
