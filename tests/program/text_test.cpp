@@ -184,6 +184,47 @@ TEST_F(TextWindow, TheSpecimenShowsALettersGlyphAndAddsAMissingOne) {
   EXPECT_TRUE(one_undo_restores());
 }
 
+TEST_F(TextWindow, EachToolbarMenuAddsItsLinesAsOneUndoStep) {
+  const std::string parts =
+      metrics + "part acute 2 2 {\n  line 0 0 1 1\n}\nglyph H 6 {\n  line 0 0 0 4\n";
+  constexpr Point stroke_button{404, 45}, glyph_button{476, 45}, part_button{539, 45},
+      kern_button{598, 45};
+  struct Case {
+    Point button;
+    std::optional<Point> entry;  // Of a submenu.
+    Point item;
+    std::string added;
+  };
+  for (const Case& one : {
+           Case{stroke_button, {}, {430, 79}, parts + "  line 0 0 0 4\n}\n"},
+           Case{glyph_button, Point{480, 100}, {638, 121}, parts + "}\nglyph A 6 {\n}\n"},
+           Case{glyph_button, Point{480, 157}, {638, 192}, parts + "  use H 0 0\n}\n"},
+           Case{glyph_button,
+                Point{480, 180},
+                {660, 231},
+                parts + "  at 2 {\n    thickness 2\n  }\n}\n"},
+           Case{part_button, Point{557, 100}, {680, 100}, parts + "  place acute 0 0\n}\n"},
+           Case{kern_button, {}, {620, 79}, parts + "}\nkern H H -1\n"},
+       }) {
+    SCOPED_TRACE(one.added);
+    open(parts + "}\n");
+    editor.screen.click(one.button);
+    if (one.entry) {
+      // From the side, so that no other entry opens its submenu on the way.
+      editor.screen.move({one.button.x - 60, one.entry->y});
+      editor.screen.move(*one.entry);
+    }
+    ASSERT_TRUE(eventually([&] {
+      return editor.screen.shows(
+          popup_colour, {one.item.x - 5, one.item.y - 14, one.item.x + 5, one.item.y + 14});
+    }));
+    editor.screen.move(one.item);
+    editor.screen.click(one.item);
+    EXPECT_TRUE(editor.source_becomes(one.added));
+    EXPECT_TRUE(one_undo_restores());
+  }
+}
+
 TEST_F(TextWindow, TheRightClickMenuAddsAPickAsOneUndoStepAndCloses) {
   // Its entries stand below the click; a submenu's items start level with their entry.
   constexpr Point click{700, 200};
