@@ -9,6 +9,7 @@ namespace quorvane::test {
 namespace {
 
 constexpr std::uint32_t grid_colour = 0x0e0e0e;
+constexpr std::uint32_t selected_colour = 0x8ab4ff;
 constexpr Box glyph_view{340, 62, 1160, 440};
 
 const std::string metrics = "metrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
@@ -107,6 +108,18 @@ TEST_F(TextWindow, WithNothingSelectedEachDragOfAValueIsAnUndoStepOfItsOwn) {
   EXPECT_TRUE(one_undo_restores());
 }
 
+TEST_F(TextWindow, AClickSelectsTheStrokeUnderThePointerAndColoursIt) {
+  open(font_of_h);
+  const std::optional<Box> box = grid_box();
+  ASSERT_TRUE(box);
+  const GlyphGrid grid{*box, 10, 2, 10};
+  EXPECT_FALSE(editor.screen.shows(selected_colour, glyph_view));
+  editor.screen.click(grid.design_cell(0, 2, 1));
+  EXPECT_TRUE(editor.reports("app_status", "Selected: line 3: line 0 0 0 4"));
+  EXPECT_TRUE(eventually([&] { return editor.screen.shows(selected_colour, glyph_view); }));
+  EXPECT_EQ(editor.source(), start_source) << "a click only selects";
+}
+
 TEST_F(TextWindow, ADragDrawsOneLineInDesignCellsAtEverySizeAndOneUndoTakesItBack) {
   open(font_of_h);
   // Size 1: the grid runs from the pen to the advance of 6 with a margin of 2, and from the
@@ -182,6 +195,15 @@ TEST_F(TextWindow, TheSpecimenShowsALettersGlyphAndAddsAMissingOne) {
   EXPECT_TRUE(eventually([&] { return editor.source().find("glyph x ") != std::string::npos; }))
       << editor.source();
   EXPECT_TRUE(one_undo_restores());
+
+  // The image holds what fits, and the editor stays quick to answer.
+  std::string long_text;
+  for (int i = 0; i < 20000; ++i) long_text += "Hxii ";
+  editor.call("font_specimen", {{"text", long_text}});
+  editor.call("op_select", {{"line", 5}});
+  editor.settle();
+  editor.screen.click(image_point(5, 8));
+  EXPECT_TRUE(editor.reports("app_status", "Selected: line 2: glyph H 6 {"));
 }
 
 TEST_F(TextWindow, EachToolbarMenuAddsItsLinesAsOneUndoStep) {
