@@ -161,6 +161,20 @@ TEST_F(TextWindow, InsideAnAtBlockADragWritesPixelsIntoThatBlock) {
   EXPECT_TRUE(one_undo_restores());
 }
 
+TEST_F(TextWindow, TheInspectorsLinksShowTheirGlyphAndAPreviewSetsTheSize) {
+  open(metrics + "glyph H 6 {\n  line 0 0 0 4\n}\nglyph A = H\n");
+  editor.call("op_select", {{"line", 5}});
+  editor.settle();
+  constexpr Point alias_link{1270, 179};
+  constexpr Point size_4_preview{1296, 264};
+  editor.screen.click(alias_link);
+  EXPECT_TRUE(editor.reports("app_status", "Selected: line 2: glyph H 6 {"));
+  editor.call("op_select", {{"line", 5}});
+  editor.settle();
+  editor.screen.click(size_4_preview);
+  EXPECT_TRUE(editor.reports("app_status", "View: glyph at size 4"));
+}
+
 constexpr std::uint32_t band_colour = 0x16181d;
 constexpr std::uint32_t popup_colour = 0x1a1c22;
 
