@@ -88,8 +88,7 @@ Grid lay_out(const GlyphPicture& picture, const txops::Metrics& metrics, const u
 }
 
 bool marks_design_cell(std::int32_t index, std::int32_t origin, std::int32_t unit) {
-  const std::int32_t remainder = (index - origin) % unit;
-  return remainder == 0;
+  return (index - origin) % unit == 0;
 }
 
 void paint_grid_lines(const Grid& grid, std::int32_t unit) {
@@ -172,6 +171,7 @@ void GlyphView::draw(App& app) {
   const bool over_grid = area.hovered && grid.holds(area.pointer);
   const GlyphCell pointed = grid.pixel_at(area.pointer);
   const StrokeCells* hovered = over_grid ? stroke_at(*picture, pointed) : nullptr;
+  if (over_grid || drag_) ui::set_cursor(ui::Cursor::crosshair);
   const std::optional<std::size_t> selection = document.selection();
 
   ui::paint::fill(grid.rect, colour::grid);
