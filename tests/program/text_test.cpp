@@ -161,6 +161,22 @@ TEST_F(TextWindow, InsideAnAtBlockADragWritesPixelsIntoThatBlock) {
   EXPECT_TRUE(one_undo_restores());
 }
 
+TEST_F(TextWindow, PenAndMetricsButtonsLeaveAFontOfTxopAloneWithoutProblems) {
+  constexpr Point plus_metrics{1209, 182};
+  constexpr Point plus_pen{1303, 208};
+  open("txop 1\n");
+  editor.screen.click(plus_pen);
+  ASSERT_TRUE(editor.source_becomes("txop 1\npen 1 2 2 3\n"));
+  editor.call("op_select", {{"line", 0}});
+  editor.settle();
+  editor.screen.click(plus_metrics);
+  EXPECT_TRUE(editor.source_becomes("txop 1\n" + metrics + "pen 1 2 2 3\n"));
+  EXPECT_TRUE(editor.reports("app_status", "Problems: none"));
+  editor.screen.keys("ctrl+z");
+  EXPECT_TRUE(editor.source_becomes("txop 1\npen 1 2 2 3\n"));
+  EXPECT_TRUE(one_undo_restores());
+}
+
 TEST_F(TextWindow, TheInspectorsLinksShowTheirGlyphAndAPreviewSetsTheSize) {
   open(metrics + "glyph H 6 {\n  line 0 0 0 4\n}\nglyph A = H\n");
   editor.call("op_select", {{"line", 5}});

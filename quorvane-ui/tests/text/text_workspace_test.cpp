@@ -113,6 +113,19 @@ TEST_F(TextRules, TheGlyphViewDrawsWhatRunsBeforeThePointer) {
   EXPECT_FALSE(specimen->lines[0].letters[1].drawn) << "i comes after the pointer";
 }
 
+TEST_F(TextRules, MovingTheSelectionWithinAGlyphDrawsNothingAgain) {
+  open(starter_text(WorkspaceKind::Text));
+  const auto key_at = [&](std::size_t line) {
+    document().set_selection(line);
+    return view_picture_key(document(), glyph_shown(app.text).value(), 1);
+  };
+  const ViewPictureKey first = key_at(8);
+  EXPECT_EQ(key_at(10), first);
+  EXPECT_NE(key_at(13), first) << "another glyph";
+  document().set_program_pointer(9);
+  EXPECT_NE(key_at(8), first) << "the pointer moved";
+}
+
 TEST_F(TextRules, TheSpecimenKeepsWithinItsWidthAndTheTextStaysWhole) {
   open(metrics + "glyph A 256 {\n  line 0 0 255 0\n}\n");
   app.text.view.specimen = std::string(1000, 'A');
