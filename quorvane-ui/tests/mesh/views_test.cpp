@@ -74,6 +74,13 @@ TEST_F(Views, TheMeshViewShowsTheSelectedGroupAndHoldsStillUnderThePointer) {
   EXPECT_THAT(captions().group, StartsWith("Group a — "));
   document.set_program_pointer({});
   EXPECT_EQ(mesh_view_subject(document).mesh.faces.size(), 6u);
+  for (const std::size_t line : {1, 2, 3}) {
+    document.set_selection(line);
+    EXPECT_EQ(mesh_view_subject(document).group_name, "a") << "the group's own lines";
+  }
+  document.set_selection(4);
+  EXPECT_EQ(mesh_view_subject(document).group_name, std::nullopt);
+  EXPECT_EQ(mesh_view_subject(document).mesh.faces.size(), 7u);
 
   load(WorkspaceKind::Mesh, "");
   EXPECT_FALSE(mesh_view_subject(document).fit);
