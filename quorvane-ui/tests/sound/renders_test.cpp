@@ -84,6 +84,23 @@ TEST_F(Renders, AJobsResultIsShownAndReused) {
   EXPECT_FALSE(sound.renders.job);
 }
 
+TEST_F(Renders, EachVersionIsRenderedOnceWhateverAsksForIt) {
+  const std::uint64_t before = sound.render_counter;
+  for (const std::string_view line :
+       {"doc.report", "export.wav /a.wav", "capture.canvas", "sound.play", "doc.report",
+        "app.status", "export.wav /a.wav --overwrite"}) {
+    reply(line);
+  }
+  frame();
+  EXPECT_EQ(sound.render_counter, before + 1);
+  EXPECT_FALSE(sound.renders.job);
+
+  reply("sound.fader kick --db -3");
+  reply("doc.report");
+  reply("export.wav /a.wav --overwrite");
+  EXPECT_EQ(sound.render_counter, before + 2);
+}
+
 TEST_F(Renders, TheViewFollowsTheSelectionAndThePointerButTheWholeSoundDoesNot) {
   document.set_selection(10);
   EXPECT_EQ(settle().render->target, (RenderTarget{Kind::Group, 7, "lead"}));
