@@ -109,6 +109,11 @@ TEST_F(Fonts, WrongLinesAndMissingMetricsStillDraw) {
   EXPECT_THAT(reply("doc.check"), HasSubstr("line 1: no font named \"nowhere\" to build on"));
   EXPECT_EQ(font().metrics.line, 10);
   EXPECT_EQ(font().drawn(U'I')->items.size(), 1u);
+  for (const std::string format : {"txob", "ttf", "sdfatlas"}) {
+    EXPECT_THAT(refusal(fmt::format("export.{0} /font.{0}", format)),
+                HasSubstr("fix the problems first (line 1: "));
+  }
+  EXPECT_THAT(host.files, testing::IsEmpty());
 }
 
 TEST_F(Fonts, BuildOnAChainOfFilesBesideThem) {

@@ -2,6 +2,7 @@
 #include <pxops/binary.h>
 #include <sxops/binary.h>
 #include <txops/binary.h>
+#include <functional>
 
 #include "shell/files.h"
 #include "tests/editor_test.h"
@@ -50,18 +51,25 @@ TEST_F(Shell, EveryKindIsSavedAndOpenedAgain) {
 }
 
 TEST_F(Shell, TheFirstBytesPickTheForm) {
-  const std::tuple<std::string, Result<Bytes>, std::string> cases[] = {
-      {"a.pxop", pxops::write_pxob(app.pixels.document.lines()), "document (a .pxob keeps no"},
-      {"a.mxob", mxops::write_mxob(app.mesh.document.lines()), "mesh (a .mxob keeps no"},
-      {"a.sxob", sxops::binary::encode(app.sound.document.lines()), "sound (a .sxob keeps its"},
-      {"a.txob", txops::binary::encode(app.text.document.lines()), "font (a .txob keeps its"}};
-  for (const auto& [path, bytes, words] : cases) {
-    host.put_file(path, as_text(bytes.value()));
+  // Each encodes its workspace's document as it stands.
+  const std::tuple<std::string, std::function<Result<Bytes>()>, std::string> cases[] = {
+      {"a.pxop", [&] { return pxops::write_pxob(app.pixels.document.lines()); },
+       "document (a .pxob keeps no"},
+      {"a.mxob", [&] { return mxops::write_mxob(app.mesh.document.lines()); },
+       "mesh (a .mxob keeps no"},
+      {"a.sxob", [&] { return sxops::binary::encode(app.sound.document.lines()); },
+       "sound (a .sxob keeps its"},
+      {"a.txob", [&] { return txops::binary::encode(app.text.document.lines()); },
+       "font (a .txob keeps its"}};
+  for (const auto& [path, encode, words] : cases) {
+    const Bytes bytes = encode().value();
+    host.put_file(path, as_text(bytes));
     drop({path});
     EXPECT_THAT(last_log().text, StartsWith("Opened " + path + " as an untitled " + words));
     EXPECT_GT(app.document().line_count(), 3u);
     EXPECT_TRUE(app.document().problems().empty());
     EXPECT_FALSE(app.document().path() || app.document().dirty());
+    EXPECT_EQ(encode().value(), bytes) << path << " opens to the ops that it holds";
   }
 
   host.put_file("b.pxob", "canvas 3 2\nwrong\nworse");
