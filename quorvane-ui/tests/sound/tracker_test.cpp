@@ -75,8 +75,12 @@ TEST_F(NoteEntry, ANoteNamesItsInstrumentOnlyToChangeIt) {
   EXPECT_THAT(source(), HasSubstr("  5 . | C4\n  7 . | C#4 kick\n  9 . | off\n}"));
   EXPECT_EQ(cursor, (CellPosition{11, 1}));
   EXPECT_EQ(document.selection(), 16u);
+  reply("sound.fader kick --db -6.5 --pan 0.25 --reverb 0.2");
+  EXPECT_THAT(source(), testing::EndsWith("\n\n# --- Mix:\nfader kick -6.5 pan 0.25 reverb 0.2\n"));
+  reply("doc.save /song.sxop");
+  EXPECT_TRUE(sxops::Document::parse(host.file("/song.sxop")) == document.lines());
 
-  for (int i = 0; i < 3; ++i) document.undo();
+  for (int i = 0; i < 4; ++i) document.undo();
   EXPECT_EQ(source(), small_song);
 }
 
