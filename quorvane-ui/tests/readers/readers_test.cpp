@@ -1,5 +1,6 @@
 // What the editor exports, as outside readers see it: libpng, SoX, the glTF validator, the OpenType
-// Sanitizer with fontTools, and a JSON parser.
+// Sanitizer with fontTools and a JSON parser; and its tools' input schemas, as a JSON Schema
+// validator sees them.
 #include <png.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "console/mcp_json.h"
 #include "tests/editor_test.h"
 #include "workspaces/sound/renders.h"
 
@@ -123,6 +125,18 @@ TEST_F(Readers, TakeTheFont) {
   EXPECT_EQ(run(fmt::format("\"{}\" -W error -c '{}' \"{}\" 2>\"{}\"", PYTHON, read, font, log)),
             0);
   EXPECT_EQ(contents(log), "");
+}
+
+TEST_F(Readers, TakeEveryToolSchemaAsDraft07) {
+  const std::string list = (folder / "tools.json").string();
+  std::ofstream(list) << tools_list_json(app.console.commands()).dump();
+  // Compiling checks a schema against the draft-07 meta-schema, and refuses unknown keywords.
+  const std::string check =
+      "const Ajv = require('ajv');"
+      "const tools = JSON.parse(require('fs').readFileSync(process.argv[1])).tools;"
+      "for (const tool of tools) new Ajv().compile(tool.inputSchema);"
+      "process.exitCode = tools.length === 60 ? 0 : 1;";
+  EXPECT_EQ(run(fmt::format("cd \"{}\" && node -e \"{}\" \"{}\"", NODE_FOLDER, check, list)), 0);
 }
 
 }  // namespace
