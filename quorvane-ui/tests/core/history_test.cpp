@@ -44,6 +44,7 @@ TEST_F(History, ThePointerFollowsItsLine) {
                         {5, [&] { document.replace_line(4, "# a"); }, 5},
                         {5, [&] { document.delete_lines(1, 2); }, 3},
                         {5, [&] { document.delete_lines(4, 3); }, 4},
+                        {5, [&] { document.replace_line(8, "# a"); }, 5},
                         {5, [&] { document.insert_lines(10, "# a"); }, 5},
                         {10, [&] { document.insert_lines(99, "# a"); }, 11},
                         {5, [&] { document.set_source(""); }, 0}};
@@ -53,6 +54,9 @@ TEST_F(History, ThePointerFollowsItsLine) {
     c.edit();
     EXPECT_EQ(document.program_pointer(), c.after) << "case " << &c - cases;
   }
+  document.set_program_pointer(std::nullopt);
+  for (const Case& c : cases) c.edit();
+  EXPECT_EQ(document.program_pointer(), std::nullopt) << "an edit never makes a pointer";
 }
 
 TEST_F(History, ThePointerChangesWhatShowsButNotTheVersion) {
