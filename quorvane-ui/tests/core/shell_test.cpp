@@ -144,11 +144,25 @@ TEST_F(Shell, AnAnswerActsOnTheWorkspaceThatAsked) {
   change(Pixels);
   menu(MenuAction::New);
   change(Mesh);
+  cancel();
+  EXPECT_TRUE(has_change(Mesh) && has_change(Pixels));
+  EXPECT_EQ(app.workspace, Mesh);
+
+  app.workspace = Pixels;
+  menu(MenuAction::New);
+  app.workspace = Mesh;
   confirm();
   EXPECT_EQ(last_log(), LogLine{"New 32×32 image."});
   EXPECT_EQ(app.workspace, Pixels);
   EXPECT_TRUE(has_change(Mesh) && !has_change(Pixels));
 
+  menu(MenuAction::SaveAs);
+  app.workspace = Mesh;
+  cancel();
+  EXPECT_TRUE(host.files.empty());
+  EXPECT_EQ(app.workspace, Mesh);
+
+  app.workspace = Pixels;
   menu(MenuAction::SaveAs);
   app.workspace = Mesh;
   choose("a");
