@@ -79,6 +79,40 @@ TEST_F(Shell, TheFirstBytesPickTheForm) {
   EXPECT_THAT(last_log().text, StartsWith("an image is saved as .pxop"));
 }
 
+TEST_F(Shell, AFailedOpenOrSaveFromTheMenuLeavesTheDocumentAsItWas) {
+  host.put_file("/art/a.mxop", "box 1 1 1\n");
+  host.put_file("/bad.mxop", "\xFF");
+  host.put_file("/cut.mxob", "MXO\x01\xFF");
+  host.put_file("/folder.mxop/inside", "");
+  host.read_only = {"/locked.mxop"};
+  reply("doc.open /art/a.mxop");
+  reply("op.append sphere 1");
+  const auto files = host.files;
+  const std::pair<const char*, const char*> cases[] = {
+      {"/notes.txt", "/notes.txt is not a file Quorvane opens: .pxop, .pxob, .mxop"},
+      {"/folder.mxop", "could not read /folder.mxop: "},
+      {"/bad.mxop", "/bad.mxop is not UTF-8 text"},
+      {"/cut.mxob", "/cut.mxob: "}};
+  for (const auto& [path, message] : cases) {
+    // The mesh's changes may go, but they stay when nothing takes their place.
+    menu(MenuAction::Open);
+    EXPECT_EQ(question(), "a.mxop has unsaved changes.");
+    confirm();
+    choose(path);
+    EXPECT_TRUE(host.dialogs.empty()) << path;
+    EXPECT_THAT(last_log().text, StartsWith(message));
+    EXPECT_EQ(last_log().level, LogLevel::Error) << path;
+  }
+  menu(MenuAction::SaveAs);
+  choose("/locked.mxop");
+  EXPECT_THAT(last_log().text, StartsWith("could not write /locked.mxop: "));
+  EXPECT_EQ(host.files, files);
+  EXPECT_EQ(source(), "box 1 1 1\nsphere 1\n");
+  EXPECT_EQ(app.document().path(), "/art/a.mxop");
+  EXPECT_TRUE(app.document().dirty());
+  EXPECT_EQ(window_title(app), "● a.mxop — Quorvane 0.12.0");
+}
+
 TEST_F(Shell, ADropOpensTheFirstKnownFileAndAsksNothing) {
   host.put_file("b.mxop", "box 1 1 1");
   drop({"notes.txt"});
