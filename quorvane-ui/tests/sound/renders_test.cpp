@@ -202,6 +202,14 @@ TEST_F(Renders, PlayGivesTheHostTheRenderItself) {
   EXPECT_EQ(host.playing->loop_start, 44100u);
   EXPECT_EQ(host.playing->loop_end, 88200u);
 
+  document.set_selection(lead_line);
+  EXPECT_EQ(reply("sound.play"), "Playing sound lead, alone at C4 (0.11 s), looping.");
+  const SharedRender group = *render_sound_now(sound);
+  EXPECT_EQ(host.playing->left.get(), &group->left);
+  EXPECT_EQ(host.playing->loop_start, 0u) << "a group has no loop span of its own";
+  EXPECT_EQ(host.playing->loop_end, group->size());
+  document.set_selection(std::nullopt);
+
   EXPECT_EQ(reply("sound.play --from 1000 --loop false"), "Playing the whole sound (2.00 s).");
   EXPECT_EQ(host.playing->start, render->size() - 1);
   EXPECT_EQ(host.playing->mode, Voice::Mode::Once);
