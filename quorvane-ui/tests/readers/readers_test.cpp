@@ -22,7 +22,10 @@ namespace fs = std::filesystem;
 
 class Readers : public EditorTest {
  protected:
-  Readers() : folder(fs::path(::testing::TempDir()) / "editor-readers") {
+  Readers()
+      : folder(fs::path(::testing::TempDir()) /
+               fmt::format("editor-readers-{}",
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::create_directories(folder);
   }
   ~Readers() override { fs::remove_all(folder); }
