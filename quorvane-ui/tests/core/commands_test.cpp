@@ -75,6 +75,8 @@ TEST_F(Commands, NewGuardsTheWorkspaceThatItReplaces) {
             "doc.new: untitled.pxop has unsaved changes: doc.save first, or pass --force to "
             "discard them");
   EXPECT_EQ(app.workspace, Sound);
+  EXPECT_EQ(app.document(Pixels).source(), starter_pixels_text(16, 16) + "clear\n");
+  EXPECT_TRUE(app.document(Pixels).dirty());
   reply("doc.new pixels --force");
   EXPECT_EQ(source(), starter_text(Pixels));
 }
