@@ -38,6 +38,13 @@ TEST_F(FontCommands, AGlyphIsItsLinesThenItsRowsOfPixels) {
   EXPECT_EQ(app.text.document.selection(), 1u);
 }
 
+TEST_F(FontCommands, AGlyphThatIsNeverClosedListsItsFirstLine) {
+  load(WorkspaceKind::Text,
+       "metrics line 4 baseline 3 cap 2 x 1 ascender 3 descender 1\nglyph I 2 {\n  line 0 0 0 2\n");
+  EXPECT_EQ(reply("font.glyph I"),
+            "   2  glyph I 2 {\nSize 1 (pen 1): advance 2 px.\n #.|\n #.|\n+#.|\n ..|");
+}
+
 TEST_F(FontCommands, AGlyphWithoutInkFillsItsLineBox) {
   load(WorkspaceKind::Text,
        "metrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\nglyph U+0020 3\n");
@@ -56,6 +63,18 @@ TEST_F(FontCommands, AGlyphOfTheBaseFontHasNoLinesHere) {
   EXPECT_THAT(shown, EndsWith("|"));
   EXPECT_EQ(app.text.document.selection(), std::nullopt);
   EXPECT_EQ(app.text.view.glyph, GlyphRef{U'A'});
+}
+
+TEST_F(FontCommands, TheListAndTheSpecimenNameWhatIsMissing) {
+  app.workspace = WorkspaceKind::Mesh;
+  EXPECT_THAT(reply("font.list"),
+              StartsWith("3 glyphs (char:advance): U+0020:3 H:6 i:2\n0 aliases: none\nParts: "
+                         "none\nKerning pairs: 0\nMissing ("));
+  EXPECT_EQ(reply("font.specimen AAé \"x\\"),
+            "The specimen sets \"AAé \"x\\\". The font has no "
+            "glyph for \"AAé\\\"x\\\\\".");
+  EXPECT_EQ(app.text.view.specimen, "AAé \"x\\");
+  EXPECT_EQ(reply("font.specimen Hi\nH"), "The specimen sets \"Hi H\".");
 }
 
 }  // namespace
