@@ -1,6 +1,7 @@
 // Tracker cells and note entry.
 #include "tests/sound/sound_test.h"
 #include "workspaces/sound/note_entry.h"
+#include "workspaces/sound/pattern_grid.h"
 #include "workspaces/sound/target.h"
 
 namespace quorvane {
@@ -43,6 +44,16 @@ TEST(TrackerCells, AWriteAddsRewritesOrRemovesOneRowLine) {
     EXPECT_EQ(write_tracker_cell(lines, 0, {20, 0}, cell), std::nullopt);
   }
   EXPECT_EQ(lines.text(), "pattern p 16 {\n}\n");
+}
+
+TEST(TrackerCells, ATypedNotePlaysTheNearestInstrumentAboveIt) {
+  const auto lines =
+      sxops::Document::parse("pattern p 16 {\n  4 off | off\n  0 C4 kick | E4 snare\n}\n");
+  const PatternGrid grid = pattern_grid(lines, 0).value();
+  EXPECT_EQ(instrument_above(grid, {8, 1}), "snare");
+  EXPECT_EQ(instrument_above(grid, {8, 0}), "kick");
+  EXPECT_EQ(instrument_above(grid, {0, 1}), std::nullopt) << "not the cursor's own row";
+  EXPECT_EQ(instrument_above(grid, {8, 2}), std::nullopt);
 }
 
 TEST(TrackerCells, NoteKeysAreTwoOctavesThatEndAtTheHighestNote) {
