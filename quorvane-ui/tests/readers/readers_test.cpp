@@ -125,8 +125,7 @@ TEST_F(Readers, TakeTheFont) {
   const std::string read =
       "import sys\nfrom fontTools.ttLib import TTFont\n"
       "TTFont(sys.argv[1], checkChecksums=2, lazy=False).ensureDecompiled()\n";
-  EXPECT_EQ(run(fmt::format("\"{}\" -c '{}' \"{}\" 2>\"{}\"", PYTHON, read, font, log)),
-            0);
+  EXPECT_EQ(run(fmt::format("\"{}\" -c '{}' \"{}\" 2>\"{}\"", PYTHON, read, font, log)), 0);
   EXPECT_EQ(contents(log), "");
 }
 
