@@ -75,6 +75,8 @@ TEST_F(Commands, NewGuardsTheWorkspaceThatItReplaces) {
             "doc.new: untitled.pxop has unsaved changes: doc.save first, or pass --force to "
             "discard them");
   EXPECT_EQ(app.workspace, Sound);
+  EXPECT_EQ(app.document(Pixels).source(), starter_pixels_text(16, 16) + "clear\n");
+  EXPECT_TRUE(app.document(Pixels).dirty());
   reply("doc.new pixels --force");
   EXPECT_EQ(source(), starter_text(Pixels));
 }
@@ -156,11 +158,15 @@ TEST_F(Commands, SettingAColourTouchesOneLine) {
       {Pixels, "pal b #000\n~ pal a #000\n", "pal b #000\npal a #ff0000\n~ pal a #000\n"},
       {Pixels, "pxop 1\ncanvas 2 2\nclear\n", "pxop 1\ncanvas 2 2\npal a #ff0000\nclear\n"},
       {Pixels, "clear\n", "pal a #ff0000\nclear\n"},
+      {Pixels, "pal b #000\nclear\npal c #fff\nrect 0 0 1 1\n",
+       "pal b #000\nclear\npal c #fff\npal a #ff0000\nrect 0 0 1 1\n"},
       {Mesh, "mat  a #000 rough 0.50  # clay\n", "mat a #ff0000 rough 0.5 # clay\n"},
       {Mesh, "param r 0.5\nmat  a  #fff rough $r metal $r/2  # #fff\n",
        "param r 0.5\nmat  a  #ff0000 rough $r metal $r/2  # #fff\n"},
       {Mesh, "mat b #000\n~ mat a #000\n", "mat b #000\nmat a #ff0000\n~ mat a #000\n"},
-      {Mesh, "# top\nmxop 1\nbox 1 1 1\n", "# top\nmxop 1\nmat a #ff0000\nbox 1 1 1\n"}};
+      {Mesh, "# top\nmxop 1\nbox 1 1 1\n", "# top\nmxop 1\nmat a #ff0000\nbox 1 1 1\n"},
+      {Mesh, "box 1 1 1\n", "mat a #ff0000\nbox 1 1 1\n"},
+      {Mesh, "group g {\n  mat a #000  # x\n}\n", "group g {\n  mat a #ff0000 # x\n}\n"}};
   for (const Case& c : cases) {
     load(c.kind, c.before);
     app.workspace = Sound;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "documents/creature_document.h"
 #include "documents/history_impl.h"
@@ -42,6 +44,7 @@ TEST_F(History, ThePointerFollowsItsLine) {
                         {5, [&] { document.replace_line(4, "# a"); }, 5},
                         {5, [&] { document.delete_lines(1, 2); }, 3},
                         {5, [&] { document.delete_lines(4, 3); }, 4},
+                        {5, [&] { document.replace_line(8, "# a"); }, 5},
                         {5, [&] { document.insert_lines(10, "# a"); }, 5},
                         {10, [&] { document.insert_lines(99, "# a"); }, 11},
                         {5, [&] { document.set_source(""); }, 0}};
@@ -51,6 +54,9 @@ TEST_F(History, ThePointerFollowsItsLine) {
     c.edit();
     EXPECT_EQ(document.program_pointer(), c.after) << "case " << &c - cases;
   }
+  document.set_program_pointer(std::nullopt);
+  for (const Case& c : cases) c.edit();
+  EXPECT_EQ(document.program_pointer(), std::nullopt) << "an edit never makes a pointer";
 }
 
 TEST_F(History, ThePointerChangesWhatShowsButNotTheVersion) {
@@ -186,6 +192,43 @@ TEST(HistoryOutOfMemory, TheEditStaysAndCanBeUndone) {
   EXPECT_TRUE(document.result().bones.empty());
   document.undo();
   EXPECT_EQ(document.result().bones.size(), 3u);
+}
+
+// Counts, by the lines it runs to, the evaluations that the history asks for. A load empties the
+// environment, so the counts live outside it.
+struct CountingKind : PixelsKind {
+  Evaluation evaluate(const Lines& lines, std::size_t upto) const {
+    ++runs[upto == all_lines ? lines.lines.size() : upto];
+    return PixelsKind::evaluate(lines, upto);
+  }
+  static inline std::map<std::size_t, int> runs;
+};
+
+TEST(HistoryEvaluations, EachVersionAndPointerIsEvaluatedOnce) {
+  DocumentHistory<CountingKind> document;
+  std::map<std::size_t, int>& runs = CountingKind::runs;
+  const auto ran = [&] { return std::exchange(runs, {}); };
+  EXPECT_THAT(ran(), ElementsAre(std::pair(11u, 1))) << "the starter";
+  document.load("pixel 0 0\npixel 1 0\npixel 2 0\n", std::nullopt);
+  EXPECT_THAT(ran(), ElementsAre(std::pair(3u, 1)));
+
+  document.set_selection(1);
+  document.set_program_pointer(2);
+  document.set_program_pointer(2);
+  document.set_selection(0);
+  EXPECT_THAT(ran(), ElementsAre(std::pair(2u, 1)));
+  document.set_program_pointer(3);
+  document.set_program_pointer(std::nullopt);
+  EXPECT_THAT(ran(), ElementsAre()) << "a pointer at the end shows the whole result";
+
+  document.set_program_pointer(1);
+  document.replace_line(2, "pixel 3 0");
+  document.move_line(1, 1);
+  document.undo();
+  EXPECT_THAT(ran(), ElementsAre(std::pair(1u, 3), std::pair(3u, 2)));
+  (void)document.source();
+  (void)document.shown_result();
+  EXPECT_THAT(ran(), ElementsAre());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <optext/lines.h>
+
 #include "tests/editor_test.h"
 #include "workspaces/text/checked_chars.h"
 
@@ -38,6 +40,47 @@ TEST_F(Kinds, StartersAreSoundAndClassified) {
     EXPECT_TRUE(document.problems().empty()) << expected;
     EXPECT_FALSE(document.dirty() || document.can_undo());
     EXPECT_EQ(document.version(), 1u);
+  }
+}
+
+TEST_F(Kinds, NewListsEachStarterAsItStands) {
+  const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+      {"pixels 20 12", "New 20×12 image.",
+       "pxop 1\ncanvas 20 12\n\n# palette: index 0 is what the canvas starts as\n"
+       "pal clear #00000000\npal ink #1a1c2c\npal light #f4f4f4\npal accent #8ab4ff\n"
+       "pal warm #d8a657\n\ncolor ink\n"},
+      {"mesh", "New mesh.",
+       "mxop 1\n\n# materials: the first is what shapes are made of until a material line\n"
+       "mat clay  #c8c0b4\nmat paint #8ab4ff\n\nbox 1 1 1 chamfer 0.1\n"},
+      {"sound", "New sound.",
+       "sxop 1\ntempo 120\n\n# An instrument: a sound written at C4; a note plays it "
+       "transposed.\ngroup lead {\n  osc square gain 0.2\n  filter lowpass 3000\n"
+       "  env 0.01 0.1 0.6 0.1\n}\n\n# A pattern: one row a line, channels split by |. Select a "
+       "line in it to\n# write in the tracker: Z S X D C V… are the keys of a piano.\n"
+       "pattern a 16 {\n  0  C4 lead\n  4  E4\n  8  G4\n  12 C5\n}\n\nsong a loop 0\n"},
+      {"text", "New font.",
+       "txop 1\n\n# Heights in pixels at size 1; the pen at sizes 1, 2, 3, 4.\n"
+       "metrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\npen 1 2 2 3\n\n"
+       "glyph U+0020 3\nglyph H 6 {\n  line 0 0 0 4\n  line 4 0 4 4\n  line 0 2 4 2\n}\n"
+       "glyph i 2 {\n  line 0 0 0 3\n  dot 0 5\n}\n"},
+      {"creature", "New creature.",
+       "cxop 1\nmat skin #d8b49a\n\n# the skeleton: Y is up, the front is +Z, a creature's left "
+       "is +X\nbone hips from 0 0.9 0 to 0 1.05 0\nbone chest hips to 0 1.4 0\n"
+       "bone head chest to 0 1.7 0\n\nchain sides 8 {\n  ring hips 0 0.3 0.2\n"
+       "  ring chest 0.5 0.34 0.22\n  ring head 0 0.12\n  ring head 0.5 0.2 0.22\n"
+       "  ring head 1.05 0\n}\n"},
+  };
+  for (const auto& [words, message, text] : cases) {
+    app.document().insert_lines(0, "# changed");
+    std::string listing(message);
+    std::size_t number = 0;
+    for (const std::string_view line : optext::split_lines(text.substr(0, text.size() - 1))) {
+      listing += fmt::format("\n{:>4}  {}", ++number, line);
+    }
+    EXPECT_EQ(reply(fmt::format("doc.new {} --force", words)), listing);
+    EXPECT_EQ(source(), text);
+    EXPECT_TRUE(app.document().problems().empty()) << words;
+    EXPECT_FALSE(app.document().dirty() || app.document().can_undo() || app.document().path());
   }
 }
 
@@ -109,6 +152,11 @@ TEST_F(Fonts, WrongLinesAndMissingMetricsStillDraw) {
   EXPECT_THAT(reply("doc.check"), HasSubstr("line 1: no font named \"nowhere\" to build on"));
   EXPECT_EQ(font().metrics.line, 10);
   EXPECT_EQ(font().drawn(U'I')->items.size(), 1u);
+  for (const std::string format : {"txob", "ttf", "sdfatlas"}) {
+    EXPECT_THAT(refusal(fmt::format("export.{0} /font.{0}", format)),
+                HasSubstr("fix the problems first (line 1: "));
+  }
+  EXPECT_THAT(host.files, testing::IsEmpty());
 }
 
 TEST_F(Fonts, BuildOnAChainOfFilesBesideThem) {

@@ -2,6 +2,7 @@
 #include <pxops/binary.h>
 #include <sxops/binary.h>
 #include <txops/binary.h>
+#include <functional>
 
 #include "shell/files.h"
 #include "tests/editor_test.h"
@@ -50,18 +51,25 @@ TEST_F(Shell, EveryKindIsSavedAndOpenedAgain) {
 }
 
 TEST_F(Shell, TheFirstBytesPickTheForm) {
-  const std::tuple<std::string, Result<Bytes>, std::string> cases[] = {
-      {"a.pxop", pxops::write_pxob(app.pixels.document.lines()), "document (a .pxob keeps no"},
-      {"a.mxob", mxops::write_mxob(app.mesh.document.lines()), "mesh (a .mxob keeps no"},
-      {"a.sxob", sxops::binary::encode(app.sound.document.lines()), "sound (a .sxob keeps its"},
-      {"a.txob", txops::binary::encode(app.text.document.lines()), "font (a .txob keeps its"}};
-  for (const auto& [path, bytes, words] : cases) {
-    host.put_file(path, as_text(bytes.value()));
+  // Each encodes its workspace's document as it stands.
+  const std::tuple<std::string, std::function<Result<Bytes>()>, std::string> cases[] = {
+      {"a.pxop", [&] { return pxops::write_pxob(app.pixels.document.lines()); },
+       "document (a .pxob keeps no"},
+      {"a.mxob", [&] { return mxops::write_mxob(app.mesh.document.lines()); },
+       "mesh (a .mxob keeps no"},
+      {"a.sxob", [&] { return sxops::binary::encode(app.sound.document.lines()); },
+       "sound (a .sxob keeps its"},
+      {"a.txob", [&] { return txops::binary::encode(app.text.document.lines()); },
+       "font (a .txob keeps its"}};
+  for (const auto& [path, encode, words] : cases) {
+    const Bytes bytes = encode().value();
+    host.put_file(path, as_text(bytes));
     drop({path});
     EXPECT_THAT(last_log().text, StartsWith("Opened " + path + " as an untitled " + words));
     EXPECT_GT(app.document().line_count(), 3u);
     EXPECT_TRUE(app.document().problems().empty());
     EXPECT_FALSE(app.document().path() || app.document().dirty());
+    EXPECT_EQ(encode().value(), bytes) << path << " opens to the ops that it holds";
   }
 
   host.put_file("b.pxob", "canvas 3 2\nwrong\nworse");
@@ -69,6 +77,40 @@ TEST_F(Shell, TheFirstBytesPickTheForm) {
   EXPECT_EQ(last_log(), LogLine{"Opened b.pxob — 3 lines, 3×2, 2 problem(s)."});
   menu(MenuAction::Save);
   EXPECT_THAT(last_log().text, StartsWith("an image is saved as .pxop"));
+}
+
+TEST_F(Shell, AFailedOpenOrSaveFromTheMenuLeavesTheDocumentAsItWas) {
+  host.put_file("/art/a.mxop", "box 1 1 1\n");
+  host.put_file("/bad.mxop", "\xFF");
+  host.put_file("/cut.mxob", "MXO\x01\xFF");
+  host.put_file("/folder.mxop/inside", "");
+  host.read_only = {"/locked.mxop"};
+  reply("doc.open /art/a.mxop");
+  reply("op.append sphere 1");
+  const auto files = host.files;
+  const std::pair<const char*, const char*> cases[] = {
+      {"/notes.txt", "/notes.txt is not a file Quorvane opens: .pxop, .pxob, .mxop"},
+      {"/folder.mxop", "could not read /folder.mxop: "},
+      {"/bad.mxop", "/bad.mxop is not UTF-8 text"},
+      {"/cut.mxob", "/cut.mxob: "}};
+  for (const auto& [path, message] : cases) {
+    // The mesh's changes may go, but they stay when nothing takes their place.
+    menu(MenuAction::Open);
+    EXPECT_EQ(question(), "a.mxop has unsaved changes.");
+    confirm();
+    choose(path);
+    EXPECT_TRUE(host.dialogs.empty()) << path;
+    EXPECT_THAT(last_log().text, StartsWith(message));
+    EXPECT_EQ(last_log().level, LogLevel::Error) << path;
+  }
+  menu(MenuAction::SaveAs);
+  choose("/locked.mxop");
+  EXPECT_THAT(last_log().text, StartsWith("could not write /locked.mxop: "));
+  EXPECT_EQ(host.files, files);
+  EXPECT_EQ(source(), "box 1 1 1\nsphere 1\n");
+  EXPECT_EQ(app.document().path(), "/art/a.mxop");
+  EXPECT_TRUE(app.document().dirty());
+  EXPECT_EQ(window_title(app), "● a.mxop — Quorvane 0.12.0");
 }
 
 TEST_F(Shell, ADropOpensTheFirstKnownFileAndAsksNothing) {
@@ -136,11 +178,25 @@ TEST_F(Shell, AnAnswerActsOnTheWorkspaceThatAsked) {
   change(Pixels);
   menu(MenuAction::New);
   change(Mesh);
+  cancel();
+  EXPECT_TRUE(has_change(Mesh) && has_change(Pixels));
+  EXPECT_EQ(app.workspace, Mesh);
+
+  app.workspace = Pixels;
+  menu(MenuAction::New);
+  app.workspace = Mesh;
   confirm();
   EXPECT_EQ(last_log(), LogLine{"New 32×32 image."});
   EXPECT_EQ(app.workspace, Pixels);
   EXPECT_TRUE(has_change(Mesh) && !has_change(Pixels));
 
+  menu(MenuAction::SaveAs);
+  app.workspace = Mesh;
+  cancel();
+  EXPECT_TRUE(host.files.empty());
+  EXPECT_EQ(app.workspace, Mesh);
+
+  app.workspace = Pixels;
   menu(MenuAction::SaveAs);
   app.workspace = Mesh;
   choose("a");

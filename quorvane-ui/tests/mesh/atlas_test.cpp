@@ -57,6 +57,9 @@ TEST_F(Atlas, TheOpenImageIsFollowedWithoutReadsUntilItIsClosed) {
   app.pixels.document.set_selection(1);
   frame(5);
   EXPECT_EQ(cache().changes(), changes);
+  reply("palette.set a #200000");
+  reply("export.glb /a.glb");  // With no frame between.
+  EXPECT_EQ(red(), 32);
   EXPECT_EQ(host.reads, reads);
 
   load(WorkspaceKind::Pixels, "canvas 1 1\n");

@@ -74,6 +74,23 @@ TEST_F(Views, TheMeshViewShowsTheSelectedGroupAndHoldsStillUnderThePointer) {
   EXPECT_THAT(captions().group, StartsWith("Group a — "));
   document.set_program_pointer({});
   EXPECT_EQ(mesh_view_subject(document).mesh.faces.size(), 6u);
+  for (const std::size_t line : {1, 2, 3}) {
+    document.set_selection(line);
+    EXPECT_EQ(mesh_view_subject(document).group_name, "a") << "the group's own lines";
+  }
+  document.set_selection(4);
+  EXPECT_EQ(mesh_view_subject(document).group_name, std::nullopt);
+  EXPECT_EQ(mesh_view_subject(document).mesh.faces.size(), 7u);
+
+  // A lathe's block is no group.
+  load(WorkspaceKind::Mesh,
+       "lathe {\nring 0 0.5\nring 1 0.5\n}\ngroup a {\nlathe {\nring 0 1\n"
+       "ring 1 1\n}\n}\n");
+  ASSERT_THAT(document.problems(), testing::IsEmpty());
+  document.set_selection(1);
+  EXPECT_EQ(mesh_view_subject(document).group_name, std::nullopt);
+  document.set_selection(6);
+  EXPECT_EQ(mesh_view_subject(document).group_name, "a");
 
   load(WorkspaceKind::Mesh, "");
   EXPECT_FALSE(mesh_view_subject(document).fit);

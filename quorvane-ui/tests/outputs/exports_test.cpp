@@ -5,6 +5,7 @@
 
 #include "host/byte_size.h"
 #include "tests/editor_test.h"
+#include "tests/sound/sound_test.h"
 
 namespace quorvane {
 namespace {
@@ -251,11 +252,12 @@ TEST_F(Exports, AWavIgnoresMutesAndMatchesAFreshEditorsAfterEdits) {
     EXPECT_TRUE(host.file("/edited.wav") == host.file("/fresh.wav"));
     return host.file("/edited.wav");
   };
+  load(Sound, small_song);
   reply("sound.mute lead");
   const std::string first = expect_as_fresh();
-  reply("op.replace 6 osc saw gain 0.2");
+  reply("op.replace 2 noise pink gain 0.2");  // Of click, which only kick places.
   EXPECT_TRUE(expect_as_fresh() != first);
-  reply("sound.fader lead --db -6");
+  reply("sound.fader kick --db -6");
   expect_as_fresh();
   reply("edit.undo");
   reply("edit.undo");

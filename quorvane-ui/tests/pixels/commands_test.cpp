@@ -18,9 +18,13 @@ class PixelCommands : public EditorTest {
 };
 
 TEST_F(PixelCommands, ACaptureIgnoresThePointerAndKeepsWithinThePictureLimit) {
-  load(WorkspaceKind::Pixels, "canvas 32 32\ngroup g 4 2 {\n}\n");
+  load(WorkspaceKind::Pixels, "canvas 32 32\ngroup g 4 2 {\n}\n", "/art/hero.pxop");
   app.pixels.document.set_program_pointer(0);
-  EXPECT_EQ(reply("capture.canvas"), "the image: 32×32 at 24× (768×768).");
+  const CommandOutput whole = call("capture.canvas");
+  EXPECT_EQ(whole.text, "the image: 32×32 at 24× (768×768).");
+  EXPECT_EQ(whole.file_name, "hero.png");
+  EXPECT_EQ(whole.image->width, 768u);
+  EXPECT_EQ(whole.image->height, 768u);
   EXPECT_EQ(reply("capture.canvas --group g"), "group g: 4×2 at 192× (768×384).");
   EXPECT_EQ(reply("capture.canvas --upto 1 --zoom 2.9"),
             "the image after line 1: 32×32 at 2× (64×64).");

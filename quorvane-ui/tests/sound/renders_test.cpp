@@ -84,6 +84,23 @@ TEST_F(Renders, AJobsResultIsShownAndReused) {
   EXPECT_FALSE(sound.renders.job);
 }
 
+TEST_F(Renders, EachVersionIsRenderedOnceWhateverAsksForIt) {
+  const std::uint64_t before = sound.render_counter;
+  for (const std::string_view line :
+       {"doc.report", "export.wav /a.wav", "capture.canvas", "sound.play", "doc.report",
+        "app.status", "export.wav /a.wav --overwrite"}) {
+    reply(line);
+  }
+  frame();
+  EXPECT_EQ(sound.render_counter, before + 1);
+  EXPECT_FALSE(sound.renders.job);
+
+  reply("sound.fader kick --db -3");
+  reply("doc.report");
+  reply("export.wav /a.wav --overwrite");
+  EXPECT_EQ(sound.render_counter, before + 2);
+}
+
 TEST_F(Renders, TheViewFollowsTheSelectionAndThePointerButTheWholeSoundDoesNot) {
   document.set_selection(10);
   EXPECT_EQ(settle().render->target, (RenderTarget{Kind::Group, 7, "lead"}));
@@ -184,6 +201,14 @@ TEST_F(Renders, PlayGivesTheHostTheRenderItself) {
   EXPECT_EQ(host.playing->start, 0u);
   EXPECT_EQ(host.playing->loop_start, 44100u);
   EXPECT_EQ(host.playing->loop_end, 88200u);
+
+  document.set_selection(lead_line);
+  EXPECT_EQ(reply("sound.play"), "Playing sound lead, alone at C4 (0.11 s), looping.");
+  const SharedRender group = *render_sound_now(sound);
+  EXPECT_EQ(host.playing->left.get(), &group->left);
+  EXPECT_EQ(host.playing->loop_start, 0u) << "a group has no loop span of its own";
+  EXPECT_EQ(host.playing->loop_end, group->size());
+  document.set_selection(std::nullopt);
 
   EXPECT_EQ(reply("sound.play --from 1000 --loop false"), "Playing the whole sound (2.00 s).");
   EXPECT_EQ(host.playing->start, render->size() - 1);

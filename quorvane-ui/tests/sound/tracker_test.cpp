@@ -1,6 +1,7 @@
 // Tracker cells and note entry.
 #include "tests/sound/sound_test.h"
 #include "workspaces/sound/note_entry.h"
+#include "workspaces/sound/pattern_grid.h"
 #include "workspaces/sound/target.h"
 
 namespace quorvane {
@@ -45,6 +46,16 @@ TEST(TrackerCells, AWriteAddsRewritesOrRemovesOneRowLine) {
   EXPECT_EQ(lines.text(), "pattern p 16 {\n}\n");
 }
 
+TEST(TrackerCells, ATypedNotePlaysTheNearestInstrumentAboveIt) {
+  const auto lines =
+      sxops::Document::parse("pattern p 16 {\n  4 off | off\n  0 C4 kick | E4 snare\n}\n");
+  const PatternGrid grid = pattern_grid(lines, 0).value();
+  EXPECT_EQ(instrument_above(grid, {8, 1}), "snare");
+  EXPECT_EQ(instrument_above(grid, {8, 0}), "kick");
+  EXPECT_EQ(instrument_above(grid, {0, 1}), std::nullopt) << "not the cursor's own row";
+  EXPECT_EQ(instrument_above(grid, {8, 2}), std::nullopt);
+}
+
 TEST(TrackerCells, NoteKeysAreTwoOctavesThatEndAtTheHighestNote) {
   const auto note = [](char key, std::uint8_t octave) {
     return note_key(note_keys.find(key), octave);
@@ -75,8 +86,12 @@ TEST_F(NoteEntry, ANoteNamesItsInstrumentOnlyToChangeIt) {
   EXPECT_THAT(source(), HasSubstr("  5 . | C4\n  7 . | C#4 kick\n  9 . | off\n}"));
   EXPECT_EQ(cursor, (CellPosition{11, 1}));
   EXPECT_EQ(document.selection(), 16u);
+  reply("sound.fader kick --db -6.5 --pan 0.25 --reverb 0.2");
+  EXPECT_THAT(source(), testing::EndsWith("\n\n# --- Mix:\nfader kick -6.5 pan 0.25 reverb 0.2\n"));
+  reply("doc.save /song.sxop");
+  EXPECT_TRUE(sxops::Document::parse(host.file("/song.sxop")) == document.lines());
 
-  for (int i = 0; i < 3; ++i) document.undo();
+  for (int i = 0; i < 4; ++i) document.undo();
   EXPECT_EQ(source(), small_song);
 }
 

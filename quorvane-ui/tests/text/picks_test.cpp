@@ -29,6 +29,7 @@ class TextPicks : public EditorTest {
     const std::size_t log_lines = app.console_log.lines().size();
     apply_text_pick(app.text, app.console_log, c.pick);
     if (app.console_log.lines().size() > log_lines) {
+      EXPECT_EQ(app.console_log.lines().size(), log_lines + 1);
       EXPECT_EQ(last_log(), (LogLine{c.after, LogLevel::Hint}));
       EXPECT_EQ(source(), before);
       EXPECT_FALSE(app.text.document.can_undo());
