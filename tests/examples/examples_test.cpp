@@ -210,13 +210,46 @@ TEST_F(Examples, SoundsPlayCleanAudiblyAndComeBackFromSxob) {
     for (const sxops::Group& group : bank.groups) {
       const std::optional<sxops::Samples> played = bank.play(group.name, 60, {}, rate);
       ASSERT_TRUE(played);
-      EXPECT_LE(peak_of(*played), 1.0f) << group.name;
+      EXPECT_THAT(peak_of(*played), testing::AllOf(testing::Gt(0.02f), testing::Le(1.0f)))
+          << group.name;
     }
     const std::vector<std::uint8_t> sxob = sxops::binary::encode(document).value();
     const sxops::Document decoded = sxops::binary::decode(sxob).value();
     EXPECT_EQ(sound_hash(sxops::compile(decoded).render(rate)), sound_hash(render));
     hold(path, sound_hash(render));
   }
+}
+
+// What a song's instruments are made of, and the notes that its patterns play.
+std::array<std::uint64_t, 2> instruments_and_tune(const sxops::Bank& bank) {
+  Hash instruments;
+  Hash tune;
+  for (const sxops::Group& group : bank.groups) {
+    for (const sxops::Step& step : group.steps) {
+      if (const auto* op = std::get_if<sxops::Op>(&step.action)) instruments.add(op->fmt());
+    }
+  }
+  for (const sxops::Pattern& pattern : bank.patterns) {
+    for (const sxops::PatternRow& row : pattern.rows) {
+      for (const sxops::RowCell& cell : row.cells) tune.add(cell.note);
+    }
+  }
+  return {instruments.value(), tune.value()};
+}
+
+TEST(ExampleSongs, DifferInInstrumentsAndTunes) {
+  std::set<std::uint64_t> instruments;
+  std::set<std::uint64_t> tunes;
+  std::size_t songs = 0;
+  for (const std::string_view path : examples_in(".sxop")) {
+    const sxops::Bank bank = sxops::compile(sxops::Document::parse(builtin::file(path)));
+    if (bank.patterns.empty()) continue;  // The effects are not a song.
+    ++songs;
+    const auto [made_of, notes] = instruments_and_tune(bank);
+    EXPECT_TRUE(instruments.insert(made_of).second) << path;
+    EXPECT_TRUE(tunes.insert(notes).second) << path;
+  }
+  EXPECT_EQ(songs, 7u);
 }
 
 TEST_F(Examples, FontsCompileCleanAndComeBackFromTxob) {
