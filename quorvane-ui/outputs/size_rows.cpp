@@ -82,4 +82,9 @@ SizeRows size_rows(const CreatureStats& stats) {
           {"As .glb", byte_size_text(stats.glb_bytes)}};
 }
 
+CreatureStatus creature_status_labels(const CreatureStats& stats) {
+  return {fmt::format("{} triangles", stats.triangles),
+          fmt::format("{} bones · .glb {}", stats.bones, byte_size_text(stats.glb_bytes))};
+}
+
 }  // namespace quorvane

@@ -25,4 +25,13 @@ SizeRows size_rows(const SoundSizeReport& report);
 SizeRows size_rows(const TextSizeReport& report);
 SizeRows size_rows(const CreatureStats& stats);
 
+// The creature toolbar's status, read from left to right. The plurals never change.
+struct CreatureStatus {
+  std::string triangles;
+  std::string bones_and_glb;
+
+  bool operator==(const CreatureStatus&) const = default;
+};
+CreatureStatus creature_status_labels(const CreatureStats& stats);
+
 }  // namespace quorvane

@@ -7,10 +7,10 @@
 
 #include "host/clamped.h"
 #include "outputs/capture.h"
+#include "workspaces/text/font_specimen.h"
 #include "workspaces/text/glyph_picture.h"
 #include "workspaces/text/metric_labels.h"
 #include "workspaces/text/sheet.h"
-#include "workspaces/text/specimen.h"
 #include "workspaces/text/workspace.h"
 
 namespace quorvane {

@@ -125,6 +125,15 @@ TEST_F(Frame, TheLineEditorWritesOnlyToTheLineItWasFilledFrom) {
   screen.keys("Return");
   EXPECT_TRUE(eventually([&] { return has_warm_text(screen, log_area); }));
   EXPECT_EQ(editor.source(), "box 3 3 3\nsphere 1\ncone 1 2\n");
+
+  // Another file whose first line reads the same.
+  write_text(editor.folder / "other.mxop", "box 3 3 3\n");
+  screen.click(clear_button);
+  edit_first_line(" again");
+  editor.call("doc_open", {{"path", (editor.folder / "other.mxop").string()}, {"force", true}});
+  screen.keys("Return");
+  EXPECT_TRUE(eventually([&] { return has_warm_text(screen, log_area); }));
+  EXPECT_EQ(editor.source(), "box 3 3 3\n");
 }
 
 TEST_F(Frame, TheConsoleCompletesRunsAndRecallsWithoutLosingTheKeyboard) {
@@ -137,6 +146,16 @@ TEST_F(Frame, TheConsoleCompletesRunsAndRecallsWithoutLosingTheKeyboard) {
   ASSERT_TRUE(editor.source_becomes(start + "# g0\n"));
   screen.keys("Up Return");
   EXPECT_TRUE(editor.source_becomes(start + "# g0\n# g0\n"));
+}
+
+TEST_F(Frame, ExSuggestsTheExportsInNameOrder) {
+  screen.click(layout::console_input);
+  screen.type("ex");
+  EXPECT_TRUE(comes_to_show(popup_colour, {1429, 720}));
+  // export.glb, export.mxob, export.png: the highlight goes down twice and back once.
+  screen.keys("Down Down Up Tab");
+  screen.type("crate.mxob\n");
+  EXPECT_TRUE(eventually([&] { return !read_text(editor.folder / "crate.mxob").empty(); }));
 }
 
 TEST_F(Frame, TheLogCountsErrorsAndFollowsOnlyFromTheBottom) {
@@ -162,6 +181,43 @@ TEST_F(Frame, TheLogCountsErrorsAndFollowsOnlyFromTheBottom) {
   EXPECT_FALSE(has_warm_text(screen, layout::console));
 }
 
+TEST_F(Frame, WhileTypingCtrlZStaysWithTheFieldAndCtrlSStillSaves) {
+  editor.call("op_append", {{"text", "# last"}});
+  screen.click(add_line_field);
+  screen.type("cube");
+  screen.keys("ctrl+z");
+  editor.answer_file_dialog("typed.mxop");
+  screen.keys("ctrl+s");
+  EXPECT_TRUE(
+      eventually([&] { return read_text(editor.folder / "typed.mxop") == start + "# last\n"; }));
+}
+
+TEST_F(Frame, EachReferenceKeepsItsTabAndItsScrollPosition) {
+  constexpr Box pxop_tab{450, 236, 497, 246};
+  constexpr Box sxop_tab{560, 236, 600, 246};
+  constexpr Point txop_tab{636, 241};
+  constexpr Box reference_text{445, 265, 980, 690};
+  constexpr std::uint32_t selected_tab = 0x2a3550;
+  editor.call("app_workspace", {{"workspace", "sound"}});
+  editor.settle();
+  screen.click({197, 14});
+  screen.click({230, 45});
+  ASSERT_TRUE(eventually([&] {
+    return screen.shows(selected_tab, sxop_tab) && !screen.shows(selected_tab, pxop_tab);
+  }));
+  const auto top = screen.pixels(reference_text);
+  for (int i = 0; i < 3; ++i) screen.click({700, 450}, Mouse::wheel_down);
+  editor.settle();
+  const auto scrolled = screen.pixels(reference_text);
+  ASSERT_NE(scrolled, top);
+  screen.click(txop_tab);
+  editor.settle();
+  EXPECT_NE(screen.pixels(reference_text), scrolled);
+  screen.click({sxop_tab.left + 20, 241});
+  editor.settle();
+  EXPECT_EQ(screen.pixels(reference_text), scrolled);
+}
+
 TEST_F(Frame, SaveAsAndOpenGoThroughTheirDialogs) {
   editor.answer_file_dialog("saved.mxop");
   screen.keys("ctrl+shift+s");
@@ -172,6 +228,36 @@ TEST_F(Frame, SaveAsAndOpenGoThroughTheirDialogs) {
   editor.answer_file_dialog("other.pxop");
   screen.click({23, 14});
   screen.click({60, 69});
+  EXPECT_TRUE(editor.source_becomes("canvas 4 4\n"));
+}
+
+// No stand-in this time: the system's own dialogs come up, and keys go to them.
+TEST(SystemDialogs, SaveAsAndOpenTakeWhatIsTypedIntoThem) {
+  TemporaryFolder home;  // Where the dialogs keep their list of recent files.
+  Editor editor({}, {{"HOME", home.path().string()}});
+  VirtualScreen& screen = editor.screen;
+  // Both dialogs have a field for the name, which their Ctrl+L shows and fills with the folder.
+  const auto answer = [&](const char* title, const std::string& typed) {
+    ASSERT_TRUE(eventually([&] { return !screen.windows(title).empty(); }));
+    screen.focus(screen.windows(title).at(0));
+    screen.keys("ctrl+l ctrl+a");
+    screen.type(typed);
+    // A list of completions may take a Return, so Return is pressed until the dialog is gone.
+    ASSERT_TRUE(eventually([&] {
+      if (screen.windows(title).empty()) return true;
+      screen.keys("Return");
+      return false;
+    }));
+  };
+  editor.call("doc_set", {{"text", "canvas 2 2"}});
+  screen.keys("ctrl+shift+s");
+  answer("Save As", (editor.folder / "real.pxop").string());
+  ASSERT_TRUE(eventually([&] { return read_text(editor.folder / "real.pxop") == "canvas 2 2\n"; }));
+
+  write_text(editor.folder / "other.pxop", "canvas 4 4\n");
+  editor.settle();
+  screen.keys("ctrl+o");
+  answer("Open", (editor.folder / "other.pxop").string());
   EXPECT_TRUE(editor.source_becomes("canvas 4 4\n"));
 }
 
@@ -191,9 +277,13 @@ TEST_F(Frame, ClosingWithUnsavedChangesAsksOnce) {
   EXPECT_EQ(editor.process.wait(), 0);
 }
 
-TEST_F(Frame, ASignalEndsTheProgramWhateverIsUnsaved) {
-  kill(editor.process.id(), SIGTERM);
-  EXPECT_EQ(editor.process.wait(), 128 + SIGTERM);
+TEST(Signals, EndTheProgramWhateverIsUnsaved) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    Editor editor;
+    editor.call("op_append", {{"text", "# unsaved"}});
+    kill(editor.process.id(), signal);
+    EXPECT_EQ(editor.process.wait(), 128 + signal);
+  }
 }
 
 }  // namespace

@@ -136,8 +136,51 @@ TEST_F(Model, ParametersAndMaterialsAreDraggedWithNothingSelected) {
   undo_gives("mat a #ffffff\n" + text);
 }
 
+TEST_F(Model, NoControlWritesOverAParameter) {
+  constexpr Point axis_x{1224, 207};
+  constexpr Point rough{1210, 352};
+  const std::string text = "param r 0.5\ncylinder $r 1\nmat a #fff rough $r\n";
+  start("mesh", text);
+  screen.click(op_line(1));
+  EXPECT_TRUE(editor.reports("app_status", "Selected: line 2"));
+  screen.click(axis_x);
+  drag_slowly(rough, 30);
+  editor.settle();
+  EXPECT_EQ(editor.source(), text);
+}
+
+TEST_F(Model, TheTextureMenuOffersTheRegionsOfTheAtlas) {
+  write_text(editor.folder / "atlas.pxop",
+             "pxop 1\ncanvas 16 16\nregion skin 0 0 8 16\nregion cloth 8 0 8 16\n");
+  start("mesh", "texture atlas.pxop\nbox 1 1 1\n");
+  screen.click({620, 45});  // + Texture
+  // Without the atlas "Planar map" is a plain item; once it is read, a list of its regions.
+  ASSERT_TRUE(eventually([&] {
+    screen.move({630, 120});
+    screen.move({630, 126});  // Planar map
+    return screen.pixel({900, 150}) == menu_colour;
+  }));
+  click_item({800, 184});  // cloth
+  ASSERT_TRUE(editor.source_becomes("texture atlas.pxop\nbox 1 1 1\nuv planar cloth\n"));
+}
+
+TEST_F(Model, SelectingALineBeyondAFieldsBoundsLeavesItAsItIs) {
+  const std::string text = "sphere 1 segments 64\n";
+  start("mesh", text);
+  screen.click(op_line(0));
+  EXPECT_TRUE(editor.reports("app_status", "Selected: line 1"));
+  editor.settle();
+  EXPECT_EQ(editor.source(), text);
+  editor.call("edit_undo");  // What the document held before it: no step was pushed since.
+  EXPECT_NE(editor.source(), text);
+}
+
 TEST_F(Model, ABoneIsSelectedInTheViewAndByItsMirroredRow) {
   start("creature", "bone root from 0 0 0 to 0 2 0\nbone arm.L root from 0 2 0 to 1 2 0\nmirror\n");
+  // The creature's view has no menu: the secondary button only orbits.
+  screen.click(view_centre, Mouse::right);
+  editor.call("app_status");
+  EXPECT_NE(screen.pixel(moved(view_centre, 40, 12)), menu_colour);
   screen.click(view_centre);
   EXPECT_TRUE(editor.reports("app_status", "line 1: bone root"));
   EXPECT_TRUE(eventually([&] { return screen.pixel(view_centre) == 0x8ab4ff; }));

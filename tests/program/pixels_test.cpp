@@ -14,6 +14,7 @@ constexpr Point colour_button{1190, 184};
 constexpr Point alpha_bar{1396, 300};
 constexpr Point sdf_section{600, 297};
 constexpr Point upscale_field{820, 373};
+constexpr Point preview_corner{1172, 94};
 
 // The middle of a cell of the fitted 16 × 16 picture.
 constexpr Point cell(int x, int y) {
@@ -41,15 +42,29 @@ class Pixels : public testing::Test {
     return editor.source_becomes(start);
   }
 
-  // Drags on and on, letting each step reach the document.
-  void drag_slowly(Point from, Point step) {
+  // Drags on and on, letting each step reach the document. The `lead` first is too short to change
+  // anything.
+  void drag_slowly(Point from, Point step, Point lead = {0, 0}) {
     screen.press(from);
+    if (lead.x != 0 || lead.y != 0) screen.move({from.x + lead.x, from.y + lead.y});
     for (int i = 1; i <= 3; ++i) {
       const std::string before = editor.source();
-      screen.move({from.x + i * step.x, from.y + i * step.y});
+      screen.move({from.x + lead.x + i * step.x, from.y + lead.y + i * step.y});
       EXPECT_TRUE(eventually([&] { return editor.source() != before; }));
     }
     screen.release();
+  }
+
+  // The file saved opens again to the same lines, none of which has a problem.
+  testing::AssertionResult reopens_unchanged() {
+    const std::string saved = editor.source();
+    const std::string path = (editor.folder / "saved.pxop").string();
+    editor.call("doc_save", {{"path", path}, {"overwrite", true}});
+    editor.call("doc_new", {{"kind", "pixels"}, {"force", true}});
+    editor.call("doc_open", {{"path", path}});
+    const std::string problems = editor.call("doc_check");
+    if (editor.source() == saved && problems == "No problems.") return testing::AssertionSuccess();
+    return testing::AssertionFailure() << editor.source() << problems;
   }
 
   bool turns_red(Point at) {
@@ -119,6 +134,34 @@ TEST_F(Pixels, SpacePansWithoutDrawingAndTheWheelKeepsItsCell) {
   EXPECT_EQ(editor.source(), start);
 }
 
+TEST_F(Pixels, AClickOnThePreviewCentresTheCanvasThere) {
+  start_with("pixel 2 2\n");
+  editor.call("view_preview", {{"zoom", 4}, {"backdrop", "dark"}});
+  editor.settle();
+  const Point view_centre{(layout::view.left + layout::view.right) / 2,
+                          (layout::view.top + layout::view.bottom) / 2};
+  ASSERT_NE(screen.pixel(view_centre), red);
+  screen.click({preview_corner.x + 2 * 4 + 2, preview_corner.y + 2 * 4 + 2});
+  EXPECT_TRUE(turns_red(view_centre));
+  EXPECT_EQ(editor.source(), start);
+}
+
+TEST_F(Pixels, ATypedNumberStopsWhereTheLineStillReadsBack) {
+  start_with("line 1 1 4 4\n");
+  screen.click(layout::op_line(4));
+  editor.settle();
+  screen.click(first_field);
+  // The field takes the keys once its focus shows.
+  ASSERT_TRUE(eventually([&] {
+    return screen.shows(
+        0x4a6ab0, {first_field.x - 40, first_field.y - 14, first_field.x + 40, first_field.y + 14});
+  }));
+  screen.type("70000");
+  screen.keys("Return");
+  ASSERT_TRUE(source_holds("line 65536 1 4 4\n"));
+  ASSERT_TRUE(reopens_unchanged());
+}
+
 TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   start_with("thickness 9\npal glass #3366cc80\n");
   screen.click(layout::op_line(4));
@@ -126,7 +169,10 @@ TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   drag_slowly(first_field, {-20, 0});
   ASSERT_TRUE(source_holds("thickness 1\n"));
   ASSERT_TRUE(one_undo_restores());
+  editor.call("edit_redo");
+  ASSERT_TRUE(reopens_unchanged());
 
+  start_with("thickness 9\npal glass #3366cc80\n");
   screen.click(layout::op_line(5));
   editor.settle();
   screen.click(colour_button);
@@ -135,6 +181,8 @@ TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   ASSERT_TRUE(source_holds("pal glass #3366cc00\n"));
   screen.keys("Escape");
   ASSERT_TRUE(one_undo_restores());
+  editor.call("edit_redo");
+  ASSERT_TRUE(reopens_unchanged());
 
   start_with("sdf padding  300 upscale 1\n");
   editor.call("view_sdf", {{"zoom", 1}});
@@ -142,9 +190,53 @@ TEST_F(Pixels, ASlowDragOfANumberAColourOrAnSdfSettingIsOneStep) {
   screen.click(sdf_section);
   editor.settle();
   ASSERT_EQ(editor.source(), start);
-  drag_slowly(upscale_field, {10, 0});
+  // The undo step comes with the drag's first change, whenever that comes.
+  drag_slowly(upscale_field, {10, 0}, {4, 0});
+  // From 1 to 4, the default, which the line leaves out.
   ASSERT_TRUE(source_holds("sdf padding 300\n"));
   ASSERT_TRUE(one_undo_restores());
+  editor.call("edit_redo");
+  ASSERT_TRUE(reopens_unchanged());
+}
+
+TEST_F(Pixels, AnUndoEndsAStrokeAndAnAgentsEditStartsANewStepOfAFieldsDrag) {
+  start_with("pixel 1 1\n");
+  screen.keys("b");
+  editor.settle();
+  screen.press(cell(5, 5));
+  screen.move(cell(7, 5));
+  ASSERT_TRUE(source_holds("pixel 5 5 6 5 7 5\n"));
+  screen.keys("ctrl+z");
+  ASSERT_TRUE(editor.source_becomes(start));
+  screen.move(cell(9, 9));
+  screen.release();
+  editor.settle();
+  EXPECT_EQ(editor.source(), start);
+
+  start_with("thickness 9\nsdf upscale 1\n");
+  screen.keys("v");
+  screen.click(layout::op_line(4));
+  editor.call("view_sdf", {{"zoom", 1}});
+  editor.settle();
+  // The agent's edit changes no line's place, so the drag goes on at its line.
+  const auto edit_within_a_drag = [&](Point field, Point step, const std::string& agents_colour) {
+    const std::string before = editor.source();
+    screen.press(field);
+    screen.move({field.x + step.x, field.y + step.y});
+    EXPECT_TRUE(eventually([&] { return editor.source() != before; }));
+    editor.call("palette_set", {{"name", "ink"}, {"color", agents_colour}});
+    const std::string agents = editor.source();
+    screen.move({field.x + 2 * step.x, field.y + 2 * step.y});
+    EXPECT_TRUE(eventually([&] { return editor.source() != agents; }));
+    screen.release();
+    screen.keys("ctrl+z");
+    EXPECT_TRUE(editor.source_becomes(agents));
+  };
+  edit_within_a_drag(first_field, {-20, 0}, "#00ff00");
+  screen.click(sdf_section);  // Opens the sdf line's settings.
+  editor.settle();
+  edit_within_a_drag(upscale_field, {10, 0}, "#0000ff");
+  EXPECT_THAT(editor.source(), testing::HasSubstr("pal ink #0000ff\n"));
 }
 
 }  // namespace

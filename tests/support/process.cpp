@@ -27,6 +27,9 @@ void redirect(int descriptor, const fs::path& path) {
 
 [[noreturn]] void become(const std::vector<std::string>& command, const Environment& environment) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
+  // A runner in the background may ignore these, and the program would inherit that.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   for (const char* name :
        {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER", "QUORVANE_SELECT",
         "QUORVANE_ABOUT", "QUORVANE_SCREENSHOT", "QUORVANE_COMMANDS", "QUORVANE_COMMANDS_OUT"}) {
@@ -65,7 +68,8 @@ void write_text(const fs::path& path, std::string_view text) {
 }
 
 TemporaryFolder::TemporaryFolder() {
-  std::string name = fs::temp_directory_path() / "quorvane-test-XXXXXX";
+  // mkdtemp makes up the last six letters.
+  std::string name = fs::temp_directory_path() / ("quorvane-test-" + std::string(6, 'X'));
   if (!mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
   path_ = name;
 }

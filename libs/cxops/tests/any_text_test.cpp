@@ -3,7 +3,7 @@
 #include <builtin/files.h>
 #include <cxops/glb.h>
 #include <optext/bytes.h>
-#include <optext/format.h>
+#include <optext/changed_text.h>
 
 #include <random>
 
@@ -51,19 +51,7 @@ constexpr std::string_view words[] = {
     "3",    "a.L",  "root",    "crown", "flat",   "(",     ")",      "\r",     "\t",      "mat"};
 
 std::string changed(std::string text, std::mt19937& random) {
-  const auto below = [&](std::size_t n) { return n == 0 ? 0 : random() % n; };
-  for (std::size_t changes = 1 + below(6); changes > 0; --changes) {
-    const std::size_t at = below(text.size());
-    switch (below(6)) {
-      case 0: text.erase(at, 1 + below(12)); break;
-      case 1: text.insert(at, optext::format(" {} ", words[below(std::size(words))])); break;
-      case 2: text.insert(at, words[below(std::size(words))]); break;
-      case 3: text.insert(at, text.substr(below(text.size()), below(200))); break;
-      case 4: text.insert(at, "\n"); break;
-      case 5: text.resize(at); break;
-    }
-  }
-  return text;
+  return optext::testing::changed_text(std::move(text), words, random);
 }
 
 void expect_whole(const std::string& text) {

@@ -22,7 +22,7 @@ class Hasher {
     for (const char c : text) add(static_cast<unsigned char>(c));
   }
 
-  std::uint64_t finish() && {
+  std::uint64_t finish() {
     add(length_ << 56);
     v2_ ^= 0xFF;
     for (int i = 0; i < 3; ++i) round();
@@ -80,7 +80,7 @@ std::vector<std::uint64_t> group_fingerprints(std::span<const Group> groups,
     }
     hasher.add(group.hold.has_value());
     hasher.add_float(group.hold.value_or(0.0f));
-    fingerprints.push_back(std::move(hasher).finish());
+    fingerprints.push_back(hasher.finish());
   }
   return fingerprints;
 }

@@ -1,6 +1,7 @@
 // Texts that nobody would write: good sounds with bytes, words and lines changed at random.
 // Whatever comes of them must compile and render, and their .sxob must play the same bits.
 #include <builtin/files.h>
+#include <optext/changed_text.h>
 #include <optext/utf8.h>
 #include <sxops/binary.h>
 
@@ -21,19 +22,7 @@ constexpr std::string_view words[] = {
     "osc",  "times", "every", "pitch", "at",   "\r",     "\t",   "end"};
 
 std::string changed(std::string text, std::mt19937& random) {
-  const auto below = [&](std::size_t n) { return n == 0 ? 0 : random() % n; };
-  for (std::size_t changes = 1 + below(6); changes > 0; --changes) {
-    const std::size_t at = below(text.size());
-    switch (below(6)) {
-      case 0: text.erase(at, 1 + below(12)); break;
-      case 1: text.insert(at, optext::format(" {} ", words[below(std::size(words))])); break;
-      case 2: text.insert(at, words[below(std::size(words))]); break;
-      case 3: text.insert(at, text.substr(below(text.size()), below(200))); break;
-      case 4: text.insert(at, "\n"); break;
-      case 5: text.resize(at); break;
-    }
-  }
-  return text;
+  return optext::testing::changed_text(std::move(text), words, random);
 }
 
 // A render holds together: one meter a group, two channels of one length, nothing past the cap.

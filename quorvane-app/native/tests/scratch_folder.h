@@ -28,7 +28,8 @@ class InScratchFolder : public testing::Test {
 
  private:
   fs::path previous_ = fs::current_path();
-  std::string folder_ = fs::temp_directory_path() / "quorvane-XXXXXX";
+  // mkdtemp makes up the last six letters.
+  std::string folder_ = fs::temp_directory_path() / ("quorvane-" + std::string(6, 'X'));
 };
 
 }  // namespace quorvane

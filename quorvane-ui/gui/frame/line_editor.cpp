@@ -50,6 +50,7 @@ void LineEditor::draw(WorkspaceDocument& document, ConsoleLog& log) {
   if (!ui::has_focus(field)) {
     line_ = *line;
     line_text_ = document.line_text(line_);
+    document_name_ = document.display_name();
     buffer_ = optext::trim(line_text_);
   }
   const ui::TextEdit edit =
@@ -66,7 +67,9 @@ void LineEditor::end_frame(WorkspaceDocument& document, ConsoleLog& log) {
 
 void LineEditor::write(WorkspaceDocument& document, ConsoleLog& log) {
   if (!std::exchange(typed_, false) || optext::trim(buffer_) == optext::trim(line_text_)) return;
-  if (line_ < document.line_count() && document.line_text(line_) == line_text_) {
+  const bool unchanged = document.display_name() == document_name_ &&
+                         line_ < document.line_count() && document.line_text(line_) == line_text_;
+  if (unchanged) {
     document.replace_line(line_, buffer_);
   } else {
     log.push(LogLevel::Hint,

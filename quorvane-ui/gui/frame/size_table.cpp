@@ -67,11 +67,11 @@ void mesh_size_summary(const MeshSizeReport& report) {
 }
 
 void creature_status(const CreatureStats& stats) {
+  const CreatureStatus status = creature_status_labels(stats);
   const ui::RightAligned right;
-  ui::label(fmt::format("{} bones · .glb {}", stats.bones, byte_size_text(stats.glb_bytes)),
-            ui::style::weak);
-  ui::label(fmt::format("{} triangles", stats.triangles), ui::style::strong.in(ui::theme::good));
+  ui::label(status.triangles, ui::style::strong.in(ui::theme::good));
   ui::tooltip(size_report_text(stats));
+  ui::label(status.bones_and_glb, ui::style::weak);
 }
 
 }  // namespace quorvane

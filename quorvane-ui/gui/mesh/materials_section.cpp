@@ -78,12 +78,16 @@ void surface(MeshDocument& document, const MaterialRow& row) {
   bool dragged = fraction("rough ", mat.rough, "Roughness: 0 mirror-smooth, 1 chalk");
   dragged |= fraction("metal ", mat.metal, "Metallic: 0 paint, wood, stone; 1 metal");
   const bool chosen = cull_choice(mat.cull, cull_width);
-  if (!writable) return;
-  if (chosen) {
-    set_mesh_op(document, *row.line, mat);
-  } else if (dragged) {
-    set_mesh_op(document, *row.line, mat, Gesture{"op fields", *row.line});
-  }
+  if (!writable || !(chosen || dragged)) return;
+  // The line's own op, so that nothing but the three values changes.
+  const mxops::Mat* written = document.line(*row.line).op_as<mxops::Mat>();
+  if (!written) return;
+  mxops::Mat changed = *written;
+  changed.rough = mat.rough;
+  changed.metal = mat.metal;
+  changed.cull = mat.cull;
+  set_mesh_op(document, *row.line, changed,
+              chosen ? std::nullopt : std::optional(Gesture{"op fields", *row.line}));
 }
 
 void material_row(MeshDocument& document, const MaterialRow& row, float name_width) {

@@ -1,7 +1,51 @@
+#include <algorithm>
+
 #include "gui/frame/workspace_panels.h"
+#include "gui/text/font_specimen_panel.h"
+#include "gui/text/glyph_view.h"
+#include "gui/text/inspector.h"
+#include "gui/text/toolbar.h"
+#include "gui/widgets/widgets.h"
+#include "shell/app.h"
 
 namespace quorvane {
+namespace {
 
-std::unique_ptr<WorkspacePanels> make_text_panels() { return std::make_unique<WorkspacePanels>(); }
+// The specimen's first height fits its four lines at the zoom, within half the view.
+ui::SizeRange specimen_height(const TextWorkspace& text, float available) {
+  const std::optional<txops::Font>& font = text.document.shown_result().font;
+  const float row = font ? 10.0f * static_cast<float>(std::max(font->metrics.line, 1)) + 12 : 22;
+  const float largest = std::max(0.8f * available, 100.0f);
+  const float first =
+      std::clamp(std::min(row * static_cast<float>(text.view.specimen_zoom) + 60, 0.5f * available),
+                 80.0f, largest);
+  return {first, 80, largest};
+}
+
+class TextPanels final : public WorkspacePanels {
+ public:
+  void toolbar(App& app, Host&) override { text_toolbar(app); }
+  void inspector(App& app, Host&) override { text_inspector(app); }
+  void view(App& app, Host&) override {
+    ui::Rect region = ui::available_rect();
+    {
+      const ui::Panel panel("text specimen", region, ui::Side::bottom,
+                            {.size = specimen_height(app.text, region.height()),
+                             .margin = {8, 6},
+                             .fill = ui::theme::panel});
+      specimen_.draw(app);
+    }
+    const ui::Panel panel("glyph view", region);
+    glyph_view_.draw(app);
+  }
+
+ private:
+  GlyphView glyph_view_;
+  SpecimenPanel specimen_;
+};
+
+}  // namespace
+
+std::unique_ptr<WorkspacePanels> make_text_panels() { return std::make_unique<TextPanels>(); }
 
 }  // namespace quorvane

@@ -151,7 +151,8 @@ Menu submenu(std::string_view text, bool enabled, std::string_view hover_text) {
       (!deeper_popup_is_open() || dwelt(context().menu_dwell, id, submenu_delay))) {
     open_popup(id);
   }
-  tooltip(hover_text);
+  // An open submenu lies where its title's hover text would, and says what it offers itself.
+  if (!popup_is_open(id)) tooltip(hover_text);
   return Menu(begin_popup(id, {.opener = area.rect, .beside = true, .min_width = min_menu_width}));
 }
 

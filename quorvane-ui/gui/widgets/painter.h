@@ -15,7 +15,7 @@ namespace quorvane::ui {
 class Texture;
 
 // Any text may be measured or drawn: it is never a format string, and a character that no font has
-// shows as U+XXXX. Line feeds start new lines.
+// shows as U+ and its four hex digits. Line feeds start new lines.
 Vec2 text_size(std::string_view text, const TextStyle& style = style::body);
 float line_height(const TextStyle& style);
 // The lines that `label` would break the text into at that width.

@@ -2,6 +2,7 @@
 #include "workspaces/mesh/edits.h"
 
 #include "tests/editor_test.h"
+#include "workspaces/mesh/materials.h"
 #include "workspaces/mesh/templates.h"
 
 namespace quorvane {
@@ -101,16 +102,31 @@ TEST_F(MeshEdits, ADragIsOneStepAndStopsWhereTheLineWouldNoLongerParse) {
 }
 
 TEST_F(MeshEdits, WhateverAFieldIsSetToTheTextOpensToTheSameLines) {
+  std::vector<std::string_view> lines = {"param size 1 0.5 2 0.25",
+                                         "mat a #fff rough 0.5 metal 0.2",
+                                         "ring 0.5 0.3 0.2 offset 0.1 0", "place part 1 2 3"};
   for (const std::span<const OpTemplate> table :
        {std::span<const OpTemplate>(SHAPE_OPS), {MODIFY_OPS}, {PAINT_OPS}}) {
-    for (const OpTemplate& row : table) {
-      start(row.text);
-      for (const auto& field : mxops::Op(*document.line(0).op()).number_fields()) {
-        for (const float value : {-1.0f, 0.0f, 1e30f, 0.3f}) {
-          drag(field.label, value);
-          ASSERT_TRUE(document.line(0).op()) << source();
-          ASSERT_EQ(mxops::Document::parse(source()), document.lines()) << source();
-        }
+    for (const OpTemplate& row : table) lines.push_back(row.text);
+  }
+  const auto opens_again = [&] {
+    return document.line(0).op() && mxops::Document::parse(source()) == document.lines();
+  };
+  for (const std::string_view text : lines) {
+    start(text);
+    for (const auto& field : mxops::Op(*document.line(0).op()).number_fields()) {
+      for (const float value : {-1.0f, 0.0f, 1e30f, 0.3f}) {
+        drag(field.label, value);
+        ASSERT_TRUE(opens_again()) << source();
+      }
+    }
+    for (std::size_t i = 0; i < mxops::Op(*document.line(0).op()).count_fields().size(); ++i) {
+      mxops::Op op = *document.line(0).op();
+      const mxops::CountField field = op.count_fields()[i];
+      for (const std::uint32_t value : {field.least, field.greatest}) {
+        *field.value = value;
+        set_mesh_op(document, 0, op, Gesture{"test"});
+        ASSERT_TRUE(opens_again()) << source();
       }
     }
   }
@@ -135,6 +151,52 @@ TEST_F(MeshEdits, AChoiceAlwaysWritesButNeverOverAParameter) {
   set_mesh_op(document, 1, *document.line(1).op());
   EXPECT_EQ(source(), text);
   EXPECT_EQ(undo_steps(), 1);
+}
+
+TEST_F(MeshEdits, AColourGoesOnTheMaterialsLineOrOnANewOne) {
+  constexpr optext::Colour blue{0x12, 0x34, 0x56, 0xff};
+  const struct {
+    std::string_view before;
+    std::string name;
+    optext::Colour colour;
+    std::string_view after;
+  } cases[] = {
+      {"mxop 1\nbox 1 1 1\n", "default", blue, "mxop 1\nmat default #123456\nbox 1 1 1\n"},
+      {"box 1 1 1\n", "default", blue, "mat default #123456\nbox 1 1 1\n"},
+      {"mat a #fff\nmat b #000\nbox 1 1 1\n", "m2", new_material_colour,
+       "mat a #fff\nmat b #000\nmat m2 #b0b0b0\nbox 1 1 1\n"},
+      {"~ mat a #fff\n", "a", blue, "mat a #123456\n~ mat a #fff\n"},
+      {"mat a #fff rough 0.5 cull none # shiny\n",
+       "a",
+       {0x12, 0x34, 0x56, 0x80},
+       "mat a #12345680 rough 0.5 cull none # shiny\n"},
+      {"param r 0.5\nmat a #fff  rough $r # shiny\n", "a", blue,
+       "param r 0.5\nmat a #123456  rough $r # shiny\n"},
+  };
+  for (const auto& each : cases) {
+    start(each.before);
+    // The frames of one drag in the picker.
+    for (const std::uint8_t alpha : {0x10, 0x20}) {
+      set_material_colour(document, each.name, {1, 2, 3, alpha}, Gesture{"colour"});
+    }
+    set_material_colour(document, each.name, each.colour, Gesture{"colour"});
+    EXPECT_EQ(source(), each.after);
+    EXPECT_TRUE(document.problems().empty()) << each.after;
+    EXPECT_EQ(undo_steps(), 1) << each.after;
+  }
+}
+
+TEST_F(MeshEdits, AMaterialsCullIsWrittenOnlyWhenItIsNotTheUsualOne) {
+  start("mat stone #8a8f99\n");
+  mxops::Mat mat = *document.line(0).op_as<mxops::Mat>();
+  mat.cull = mxops::Cull::front;
+  set_mesh_op(document, 0, mat);
+  EXPECT_EQ(source(), "mat stone #8a8f99 cull front\n");
+  mat.cull = mxops::Cull::back;
+  set_mesh_op(document, 0, mat);
+  set_mesh_op(document, 0, mat);
+  EXPECT_EQ(source(), "mat stone #8a8f99\n");
+  EXPECT_EQ(undo_steps(), 3);
 }
 
 TEST_F(MeshEdits, ARingIsAddedAStepAboveTheOneBefore) {

@@ -106,6 +106,23 @@ TEST_F(Views, ThePictureIsDrawnAgainOnlyWhenItWouldDiffer) {
   }
 }
 
+TEST_F(Views, TheSizesAreMadeAgainOnlyWhenTheLinesBuildAgain) {
+  load(WorkspaceKind::Mesh, "box 1 1 1\nsphere 1\n");
+  load(WorkspaceKind::Creature, "bone a from 0 0 0 to 0 1 0\nbone b a to 0 2 0\n");
+  for (const WorkspaceKind kind : {WorkspaceKind::Mesh, WorkspaceKind::Creature}) {
+    app.workspace = kind;
+    const std::uint64_t version = app.document().version();
+    for (const char* move :
+         {"op.select 2", "op.select 1", "view.pointer 1", "view.camera --yaw 9"}) {
+      reply(move);
+    }
+    EXPECT_EQ(app.document().version(), version);
+    reply("op.toggle 2");
+    reply("edit.undo");
+    EXPECT_EQ(app.document().version(), version + 2);
+  }
+}
+
 TEST_F(Views, AnOverlayLiesOnThePictureAlsoWhenThatIsScaledDown) {
   load(WorkspaceKind::Mesh, "sphere 0.01 at 0.5 0.2 -0.3\n");
   const mxops::Build& build = app.mesh.document.result();
@@ -113,13 +130,34 @@ TEST_F(Views, AnOverlayLiesOnThePictureAlsoWhenThatIsScaledDown) {
   const ViewFrame frame = view_frame(view, mxops::PreviewFit{}, {2000, 1000}, 2);
   ASSERT_EQ(std::pair(frame.settings.width, frame.settings.height), std::pair(1600u, 800u));
   EXPECT_EQ(project_to_view(frame, {}), (mxops::Float2{850, 560}));
-
-  const Bytes rgba = mxops::preview::render(build.mesh, build.materials, frame.settings);
-  const auto [x, y] = project_to_view(frame, {0.5f, 0.2f, -0.3f});
-  const std::size_t pixel =
-      static_cast<std::size_t>(y * 0.8f) * 1600 + static_cast<std::size_t>(x * 0.8f);
-  EXPECT_NE(rgba.at(4 * pixel), mxops::preview::background[0]);
   EXPECT_EQ(view_frame(view, {}, {0, 0}, 1).settings.width, 1u);
+
+  const struct {
+    View3d view;
+    mxops::Float2 size;
+    float pixels_per_point;
+  } cases[] = {
+      {view, {2000, 1000}, 2},
+      {{.yaw = 10, .pitch = 89, .zoom = 0.4f, .pan = {30, -20}}, {820, 668}, 1},
+      {{.yaw = 300, .pitch = 15, .zoom = 3, .pan = {-400, 10}}, {3000, 500}, 1.5f},
+      {{.yaw = 90, .pitch = -90, .zoom = 1, .pan = {0, 0}}, {333, 777}, 1.25f},
+  };
+  for (const auto& each : cases) {
+    const ViewFrame shown =
+        view_frame(each.view, mxops::PreviewFit{}, each.size, each.pixels_per_point);
+    const mxops::PreviewSettings& settings = shown.settings;
+    const Bytes rgba = mxops::preview::render(build.mesh, build.materials, settings);
+    // From points in the region to pixels of the picture that is stretched over it.
+    const auto [x, y] = project_to_view(shown, {0.5f, 0.2f, -0.3f});
+    const auto column =
+        static_cast<std::size_t>(x * static_cast<float>(settings.width) / each.size[0]);
+    const auto row =
+        static_cast<std::size_t>(y * static_cast<float>(settings.height) / each.size[1]);
+    ASSERT_LT(column, settings.width);
+    ASSERT_LT(row, settings.height);
+    EXPECT_NE(rgba.at(4 * (row * settings.width + column)), mxops::preview::background[0])
+        << each.size[0] << "×" << each.size[1];
+  }
 }
 
 TEST_F(Views, BonesAloneAreFramedListedAndPicked) {

@@ -54,6 +54,9 @@ TEST(SizeTables, SayWhatIsMissingOrPending) {
                   SizeRow{"File as written", "2.0 KB"}, SizeRow{"Ops as text", "1.5 KB"},
                   SizeRow{"…zipped", "300 B"}, SizeRow{"Ops as .sxob", "400 B (200 B zipped)"},
                   SizeRow{"As 16-bit .wav", "…"}));
+  EXPECT_EQ(size_rows(TextSizeReport{broken}).front(), (SizeRow{"Glyphs", "0 + 0 aliases"}));
+  EXPECT_EQ(creature_status_labels(CreatureStats{100, 2048, 1, 8, 0, 6, 12}),
+            (CreatureStatus{"12 triangles", "1 bones · .glb 2.0 KB"}));
 }
 
 class SizeReporting : public EditorTest {

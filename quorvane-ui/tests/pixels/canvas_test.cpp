@@ -221,8 +221,10 @@ TEST_F(Canvas, AddingAColourNamesSelectsAndPicksIt) {
 }
 
 TEST(NumberFields, TheirBoundsAreExactlyWhatTheTextAccepts) {
-  for (const char* text : {"canvas 4 4", "group g 4 4 {", "thickness 2", "noise perlin 4 2 7 a b",
-                           "gradient radial 0 0 4 4 a b", "copy 0 0 2 2 4 4", "poly 0 0 1 1"}) {
+  for (const char* text :
+       {"canvas 4 4", "group g 4 4 {", "thickness 2", "noise perlin 4 2 7 a b",
+        "gradient radial 0 0 4 4 a b", "copy 0 0 2 2 4 4", "poly 0 0 1 1", "rect 1 1 2 2",
+        "fillellipse 1 1 2 2", "region r 0 0 2 2", "place g 1 1", "line 0 0 1 1", "flood 1 1"}) {
     pxops::Op op = *pxops::parse_line(text).op();
     for (const pxops::NumberField& field : op.number_fields()) {
       for (const std::int32_t value : {field.least - 1, field.most + 1, field.least, field.most}) {

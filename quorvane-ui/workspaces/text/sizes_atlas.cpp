@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "workspaces/picture_limit.h"
+#include "workspaces/text/font_specimen.h"
 #include "workspaces/text/sheet.h"
-#include "workspaces/text/specimen.h"
 
 namespace quorvane {
 namespace {

@@ -27,6 +27,8 @@ void face_away_from(Mesh& mesh, const Face& quad, const Float3& point) {
 
 void add_quads(BuiltShape& shape, const Round& ring, const Round& section, float radius) {
   const auto vertex = [&](std::uint32_t i, std::uint32_t m) {
+    // A round has at least three segments, whether it was parsed or read.
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero)
     return i % ring.corner_count() * section.segments + m % section.segments;
   };
   const auto uv = [&](std::uint32_t i, std::uint32_t m) { return Float2{ring.u(i), section.u(m)}; };

@@ -40,8 +40,8 @@ class Fonts {
 
   ImFont* font(const TextStyle& style);
 
-  // The text as `font(style)` can draw it: what no face has is spelled U+XXXX. The result is `text`
-  // or lies in a buffer that the next call reuses.
+  // The text as `font(style)` can draw it: what no face has is spelled as U+ and four hex digits.
+  // The result is `text` or lies in a buffer that the next call reuses.
   std::string_view printable(std::string_view text, const TextStyle& style);
 
   // Loads the glyphs of a text that must stay as it is; missing ones draw as a question mark.

@@ -1,4 +1,4 @@
-#include "workspaces/text/specimen.h"
+#include "workspaces/text/font_specimen.h"
 
 #include <optext/utf8.h>
 

@@ -18,6 +18,8 @@ namespace quorvane {
 inline constexpr std::array<std::uint32_t, 4> specimen_sizes{1, 2, 3, 4};
 // Pixels round the image and between its lines.
 inline constexpr std::int32_t specimen_margin = 3;
+// The widest image that the panel asks for; longer texts are cut to what fits.
+inline constexpr std::int64_t specimen_max_width = 16384;
 
 struct SpecimenLetter {
   char32_t character = 0;
