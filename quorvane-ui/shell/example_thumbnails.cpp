@@ -11,8 +11,8 @@
 
 #include "documents/base_fonts.h"
 #include "documents/font_compilation.h"
+#include "workspaces/text/font_specimen.h"
 #include "workspaces/text/sheet.h"
-#include "workspaces/text/specimen.h"
 
 namespace quorvane {
 namespace {
