@@ -15,6 +15,7 @@ constexpr float margin = 28;
 constexpr ui::Vec2 tile_size{140, 140};
 constexpr float tile_gap = 10;
 constexpr float thumbnail_top = 8;
+constexpr auto thumbnail_box = static_cast<float>(thumbnail_side);
 constexpr float title_top = 114;
 
 constexpr ui::Colour tile_fill = ui::rgb(0x16181d);
@@ -72,9 +73,9 @@ bool StartScreen::tile(std::size_t row) {
 
   const Thumbnail& thumbnail = thumbnails_[row];
   if (!thumbnail.texture.empty()) {
-    const ui::Rect box =
-        ui::Rect::at({rect.left + (rect.width() - 96) / 2, rect.top + thumbnail_top}, {96, 96});
-    const ui::Vec2 corner = ui::snapped(box.centre() - thumbnail.size / 2);
+    // Centred in the box of the largest thumbnail, near the tile's top.
+    const ui::Vec2 box_centre{rect.centre().x, rect.top + thumbnail_top + thumbnail_box / 2};
+    const ui::Vec2 corner = ui::snapped(box_centre - thumbnail.size / 2);
     ui::paint::image(thumbnail.texture, ui::Rect::at(corner, thumbnail.size));
   }
   const ui::TextStyle title = ui::style::body.sized(13);
