@@ -158,20 +158,13 @@ std::uint64_t sound_hash(const sxops::Render& render) {
   return hash_of(render.left, render.right_or_left());
 }
 
-class Examples : public testing::Test {
- protected:
-  void hold(std::string_view path, std::uint64_t hash) {
-    seen_.insert(path);
-    const auto held = held_hashes.find(path);
-    EXPECT_TRUE(held != held_hashes.end() && held->second == hash)
-        << "    {\"" << path << "\", 0x" << std::hex << hash << "u},";
-  }
+void hold(std::string_view path, std::uint64_t hash) {
+  const auto held = held_hashes.find(path);
+  EXPECT_TRUE(held != held_hashes.end() && held->second == hash)
+      << "    {\"" << path << "\", 0x" << std::hex << hash << "u},";
+}
 
- private:
-  std::set<std::string_view> seen_;
-};
-
-TEST_F(Examples, PicturesDrawCleanAndComeBackFromPxob) {
+TEST(Examples, PicturesDrawCleanAndComeBackFromPxob) {
   for (const std::string_view path : examples_in(".pxop")) {
     SCOPED_TRACE(path);
     const pxops::Document document = pxops::Document::parse(builtin::file(path));
@@ -183,7 +176,7 @@ TEST_F(Examples, PicturesDrawCleanAndComeBackFromPxob) {
   }
 }
 
-TEST_F(Examples, ModelsBuildCleanAndComeBackFromMxob) {
+TEST(Examples, ModelsBuildCleanAndComeBackFromMxob) {
   for (const std::string_view path : examples_in(".mxop")) {
     SCOPED_TRACE(path);
     const mxops::Document document = mxops::Document::parse(builtin::file(path));
@@ -198,7 +191,7 @@ TEST_F(Examples, ModelsBuildCleanAndComeBackFromMxob) {
   }
 }
 
-TEST_F(Examples, SoundsPlayCleanAudiblyAndComeBackFromSxob) {
+TEST(Examples, SoundsPlayCleanAudiblyAndComeBackFromSxob) {
   for (const std::string_view path : examples_in(".sxop")) {
     SCOPED_TRACE(path);
     const sxops::Document document = sxops::Document::parse(builtin::file(path));
@@ -252,7 +245,7 @@ TEST(ExampleSongs, DifferInInstrumentsAndTunes) {
   EXPECT_EQ(songs, 7u);
 }
 
-TEST_F(Examples, FontsCompileCleanAndComeBackFromTxob) {
+TEST(Examples, FontsCompileCleanAndComeBackFromTxob) {
   for (const std::string_view path : examples_in(".txop")) {
     SCOPED_TRACE(path);
     const txops::Document document = txops::Document::parse(builtin::file(path));
