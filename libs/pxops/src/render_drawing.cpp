@@ -19,11 +19,13 @@ Result<void> RenderState::apply(const ClearOp&) {
 }
 
 Result<void> RenderState::apply(const PixelOp& op) {
+  if (op.points.empty()) return check_as_text(op);
   for (const Point point : op.points) surface().set(point, style_.colour);
   return {};
 }
 
 Result<void> RenderState::apply(const RunOp& op) {
+  if (op.colours.empty()) return check_as_text(op);
   OPTEXT_TRY(const std::vector<Cell> colours, resolve_colours(op.colours));
   int32_t x = op.x;
   for (const Cell colour : colours) surface().set({x++, op.y}, colour);
@@ -36,6 +38,7 @@ Result<void> RenderState::apply(const LineOp& op) {
 }
 
 Result<void> RenderState::apply(const PolyOp& op) {
+  if (op.points.size() < 2) return check_as_text(op);
   stroke_poly(surface(), op.points, op.close, style_.pen, style_.colour);
   return {};
 }

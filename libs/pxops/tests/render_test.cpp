@@ -71,6 +71,9 @@ TEST(Render, RefusesValuesThatNoTextCouldHold) {
       {NoiseOp{Noise{.octaves = 9}, two}, "noise: octaves are 1 to 8"},
       {SdfOp{{.upscale = 0}}, R"(sdf: upscale is a whole number 1 to 16, not "0")"},
       {EllipseOp{{0, 0, INT32_MAX, 9}}, "ellipse: 2147483647 is out of range"},
+      {PixelOp{}, "pixel needs X Y"},
+      {PolyOp{{{1, 1}}, true}, "poly needs at least two points"},
+      {RunOp{}, "run needs at least one colour"},
   };
   for (const auto& [op, message] : cases) {
     Document document;
