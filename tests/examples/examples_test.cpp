@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <mxops/binary.h>
 #include <mxops/build.h>
+#include <optext/output_hash.h>
 #include <pxops/binary.h>
 #include <pxops/render.h>
 #include <sxops/bank.h>
@@ -51,25 +52,7 @@ const std::map<std::string_view, std::uint64_t> held_hashes = {
     {"examples/table.mxop", 0xaa3265aae395c658u},
 };
 
-// Takes a value at a time, so that neither padding nor the width of size_t counts.
-class Hash {
- public:
-  template <class T>
-  void add(const T& value) {
-    if constexpr (std::is_same_v<T, float>) {
-      add(std::bit_cast<std::uint32_t>(value));
-    } else if constexpr (std::is_integral_v<T>) {
-      state_ = std::rotl((state_ ^ static_cast<std::uint64_t>(value)) * 0x100000001b3u, 29);
-    } else {
-      add(std::ranges::size(value));
-      for (const auto& item : value) add(item);
-    }
-  }
-  std::uint64_t value() const { return state_; }
-
- private:
-  std::uint64_t state_ = 0xcbf29ce484222325u;
-};
+using Hash = optext::testing::OutputHash;
 
 template <class... Values>
 std::uint64_t hash_of(const Values&... values) {
