@@ -13,14 +13,24 @@ constexpr std::uint32_t tracker_bar_colour = 0x282828;
 constexpr std::array<std::uint32_t, 3> strip_colours = {0xabd5f3, 0xe8f3ab, 0xedabf3};
 
 constexpr Box waveform{400, 100, 1150, 240};
+constexpr Box spinner{1124, 64, 1148, 90};  // While a render is on its way.
+constexpr std::uint32_t spinner_colour = 0x6bd69b;
 constexpr Box lower_part{340, 410, 1160, 730};
 constexpr Box tracker_rows{340, 470, 1160, 730};
 
 // With three strips in the mixer.
 constexpr Point first_mute{538, 439};
+constexpr Point second_solo{691, 439};
+constexpr Box first_meter{565, 560, 582, 690};
 constexpr Point first_pitch{582, 539};
 constexpr Point first_fader{557, 585};
 constexpr Point reverb_size{955, 463};
+
+constexpr std::uint32_t menu_colour = 0x1a1c22;
+constexpr Point structure_menu{750, 43};
+constexpr Point place_sound{780, 124};
+constexpr Point sound_menu{546, 43};
+constexpr Point sine_item{540, 76};
 
 const std::string three_sounds =
     "group a {\n  osc sine 440 gain 0.5\n}\ngroup b {\n  osc sine gain 0\n}\ngroup c {\n}\n"
@@ -50,6 +60,18 @@ class SoundWindow : public testing::Test {
     int cycles = 0;
     for (std::size_t i = 1; i < frames; ++i) cycles += tail[i - 1][0] <= 0 && tail[i][0] > 0;
     return cycles * 10;
+  }
+
+  // The leftmost column of `box` that shows the waveform, or -1.
+  int first_wave_column(Box box) const {
+    const std::vector<std::uint32_t> shown = editor.screen.pixels(box);
+    const int width = box.right - box.left;
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < box.bottom - box.top; ++y) {
+        if (shown[y * width + x] == wave_colour) return box.left + x;
+      }
+    }
+    return -1;
   }
 
   bool comes_to_sound(int hertz) {
@@ -84,6 +106,7 @@ TEST_F(SoundWindow, SpacePlaysAndEditsAreHeardUntilSpaceStops) {
   for (const std::uint32_t colour : strip_colours) {
     EXPECT_TRUE(comes_to_show(colour, {340, 400, 1160, 415}));
   }
+  EXPECT_TRUE(comes_to_show(strip_colours[0], first_meter)) << "the meter moves";
 
   editor.call("op_replace", {{"line", 2}, {"text", "osc sine 880 gain 0.5"}});
   editor.call("op_select", {{"line", 0}});  // A sound played alone is never muted.
@@ -94,26 +117,100 @@ TEST_F(SoundWindow, SpacePlaysAndEditsAreHeardUntilSpaceStops) {
   EXPECT_TRUE(comes_to_sound(0));
   editor.screen.click(first_mute);
   EXPECT_TRUE(comes_to_sound(880));
+  editor.screen.click(second_solo);  // Only the silent b is heard.
+  EXPECT_TRUE(comes_to_sound(0));
+  editor.screen.click(second_solo);
+  EXPECT_TRUE(comes_to_sound(880));
   EXPECT_EQ(editor.source(), text);
 
   editor.screen.keys("space");
   EXPECT_TRUE(comes_to_sound(0));
+  EXPECT_TRUE(eventually([&] { return !editor.screen.shows(strip_colours[0], first_meter); }));
+}
+
+TEST_F(SoundWindow, SpacePressedBeforeTheRenderPlaysItOnceItArrives) {
+  editor.call("doc_new", {{"kind", "sound"}});
+  editor.call(
+      "doc_set",
+      {{"text", "group a {\n  osc sine 440 gain 0.5\n  reverb 0.9\n}\nplace a hold 600\n"}});
+  ASSERT_TRUE(comes_to_show(spinner_colour, spinner));
+  editor.screen.keys("space");
+  EXPECT_TRUE(comes_to_sound(440)) << recorded_hertz();
 }
 
 TEST_F(SoundWindow, ADragIsOneUndoStepAndSeesTheMixBelowThePointer) {
-  open(three_sounds + "fader a -1 reverb 0.3 pitch 2\n");
+  const std::string bus = "bus reverb 0.6 damp 0.2\n";
+  open(three_sounds + "fader a -1 reverb 0.3 pitch 2\n" + bus);
   editor.call("view_pointer", {{"line", 9}});
   ASSERT_TRUE(comes_to_show(strip_colours[2], {340, 400, 1160, 415}));
   expect_drag_is_one_step(first_fader, {0, 15}, "reverb 0.3 pitch 2\n");
-  expect_drag_is_one_step(reverb_size, {-10, 0}, "bus reverb 0.7\n");
+  expect_drag_is_one_step(reverb_size, {-10, 0}, "\nbus reverb 0.45 damp 0.2\n");
 
   editor.screen.move(first_pitch);
   editor.screen.xdotool({"click", "--repeat", "2", "--delay", "20", "1"});
-  EXPECT_TRUE(editor.source_becomes(three_sounds + "fader a -1 reverb 0.3\n"));
+  EXPECT_TRUE(editor.source_becomes(three_sounds + "fader a -1 reverb 0.3\n" + bus));
 
   editor.call("op_select", {{"line", 2}});
   editor.settle();
   expect_drag_is_one_step({1270, 156}, {10, 0}, "osc sine 470 gain 0.5\n");
+}
+
+TEST_F(SoundWindow, TheWheelZoomsAboutThePointerAndADragScrolls) {
+  // Ten minutes, with a blip a quarter of the way in. Silence is a line along the middle, below
+  // the part of the waveform that is searched.
+  constexpr Box upper_waveform{400, 100, 1150, 170};
+  open(
+      "group a {\n  osc sine 440 gain 0.5\n}\nplace a at 150 hold 0.2\nplace a at 599.8 hold "
+      "0.2\n");
+  int blip = -1;
+  ASSERT_TRUE(eventually([&] {  // The starter's render shows until this one has arrived.
+    blip = first_wave_column(upper_waveform);
+    return blip > 500 && blip < 650 &&
+           !editor.screen.shows(wave_colour, {blip + 3, 100, 1100, 170});
+  })) << blip;
+
+  for (int i = 0; i < 20; ++i) editor.screen.click({blip, 150}, Mouse::wheel_up);
+  editor.settle();
+  // The blip begins within a column or so of the pointer, and a column is now 55 times wider.
+  const int zoomed = first_wave_column(upper_waveform);
+  EXPECT_GE(zoomed, blip - 1);
+  EXPECT_LE(zoomed, blip + 60);
+  EXPECT_TRUE(editor.screen.shows(wave_colour, {zoomed + 10, 100, zoomed + 11, 170}));
+
+  editor.screen.press({700, 150});
+  for (int i = 1; i <= 4; ++i) editor.screen.move({700 + 50 * i, 150});
+  editor.screen.release();
+  EXPECT_TRUE(eventually([&] {
+    return std::abs(first_wave_column(upper_waveform) - (zoomed + 200)) <= 1;
+  })) << first_wave_column(upper_waveform)
+      << " after " << zoomed;
+}
+
+// Each pick is one selected line without a problem, which one undo removes.
+TEST_F(SoundWindow, TheAddMenusInsertWhereTheyBelong) {
+  open(three_sounds);
+  const auto pick = [&](const std::vector<Point>& path, const std::string& expected,
+                        std::string_view selected) {
+    editor.screen.click(path[0]);
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {  // Submenus open on hover.
+      editor.screen.move(path[i]);
+      const Point next = path[i + 1];
+      ASSERT_TRUE(comes_to_show(menu_colour, {next.x + 10, next.y - 3, next.x + 20, next.y + 3}));
+    }
+    editor.screen.click(path.back());
+    ASSERT_TRUE(editor.source_becomes(expected));
+    EXPECT_EQ(editor.call("doc_check"), "No problems.");
+    EXPECT_TRUE(editor.reports("app_status", "Selected: " + std::string(selected) + "\n"));
+    editor.screen.keys("ctrl+z");
+    EXPECT_TRUE(editor.source_becomes(three_sounds));
+  };
+  pick({structure_menu, place_sound, {858, 124}}, three_sounds + "place a\n", "line 12: place a");
+  pick({structure_menu, {760, 196}}, three_sounds + "tempo 120\n", "line 12: tempo 120");
+  pick({structure_menu, {760, 229}}, three_sounds + "# note\n", "line 12: # note");
+  editor.call("op_select", {{"line", 2}});
+  pick({sound_menu, sine_item},
+       "group a {\n  osc sine 440 gain 0.5\n  osc sine gain 0.5\n" + three_sounds.substr(34),
+       "line 3: osc sine gain 0.5");
 }
 
 TEST_F(SoundWindow, TheTrackerTakesNotesFromTheKeyboard) {
