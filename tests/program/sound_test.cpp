@@ -231,5 +231,23 @@ TEST_F(SoundWindow, TheTrackerTakesNotesFromTheKeyboard) {
   EXPECT_TRUE(editor.reports("app_status", "p (1024 rows, 64 channels)"));
 }
 
+TEST_F(SoundWindow, TheTrackerOffersAChannelMoreUntilItHas64) {
+  constexpr Box headings{340, 447, 1160, 464};
+  constexpr std::uint32_t plus_colour = 0x5a5a5a;
+  editor.call("doc_new", {{"kind", "sound"}});
+  for (const int channels : {63, 64}) {
+    std::string row = "  0 C4 a";
+    for (int i = 1; i < channels; ++i) row += " | .";
+    editor.call("doc_set",
+                {{"text", "group a {\n  osc sine\n}\npattern p 16 {\n" + row + "\n}\n"}});
+    editor.call("op_select", {{"line", 5}});
+    ASSERT_TRUE(comes_to_show(tracker_bar_colour, lower_part));
+    editor.screen.move({700, 600});
+    editor.screen.xdotool({"click", "--repeat", "300", "--delay", "0", "7"});  // To the right end.
+    editor.settle();
+    EXPECT_EQ(editor.screen.shows(plus_colour, headings), channels < 64) << channels;
+  }
+}
+
 }  // namespace
 }  // namespace quorvane::test
