@@ -62,17 +62,18 @@ class SoundWindow : public testing::Test {
     return cycles * 10;
   }
 
-  // The leftmost column of `box` that shows the waveform, or -1.
-  int first_wave_column(Box box) const {
+  // The leftmost column of `box` that shows the colour, or -1.
+  int first_column_in(std::uint32_t colour, Box box) const {
     const std::vector<std::uint32_t> shown = editor.screen.pixels(box);
     const int width = box.right - box.left;
     for (int x = 0; x < width; ++x) {
       for (int y = 0; y < box.bottom - box.top; ++y) {
-        if (shown[y * width + x] == wave_colour) return box.left + x;
+        if (shown[y * width + x] == colour) return box.left + x;
       }
     }
     return -1;
   }
+  int first_wave_column(Box box) const { return first_column_in(wave_colour, box); }
 
   bool comes_to_sound(int hertz) {
     return eventually([&] { return recorded_hertz() == hertz; });
@@ -102,7 +103,13 @@ TEST_F(SoundWindow, SpacePlaysAndEditsAreHeardUntilSpaceStops) {
   editor.screen.keys("space");
   ASSERT_TRUE(comes_to_sound(440)) << recorded_hertz();
   EXPECT_TRUE(comes_to_show(wave_colour, waveform));
-  EXPECT_TRUE(comes_to_show(green, waveform));
+  int head = -1;
+  EXPECT_TRUE(eventually([&] {
+    head = first_column_in(green, waveform);
+    return head >= 0;
+  })) << "the play head shows";
+  EXPECT_TRUE(eventually([&] { return first_column_in(green, waveform) != head; }))
+      << "the play head moves";
   for (const std::uint32_t colour : strip_colours) {
     EXPECT_TRUE(comes_to_show(colour, {340, 400, 1160, 415}));
   }
