@@ -195,7 +195,8 @@ TEST_F(SoundWindow, TheWheelZoomsAboutThePointerAndADragScrolls) {
 
 // Each pick is one selected line without a problem, which one undo removes.
 TEST_F(SoundWindow, TheAddMenusInsertWhereTheyBelong) {
-  open(three_sounds);
+  std::string before = three_sounds;
+  open(before);
   const auto pick = [&](const std::vector<Point>& path, const std::string& expected,
                         std::string_view selected) {
     editor.screen.click(path[0]);
@@ -209,7 +210,7 @@ TEST_F(SoundWindow, TheAddMenusInsertWhereTheyBelong) {
     EXPECT_EQ(editor.call("doc_check"), "No problems.");
     EXPECT_TRUE(editor.reports("app_status", "Selected: " + std::string(selected) + "\n"));
     editor.screen.keys("ctrl+z");
-    EXPECT_TRUE(editor.source_becomes(three_sounds));
+    EXPECT_TRUE(editor.source_becomes(before));
   };
   pick({structure_menu, place_sound, {858, 124}}, three_sounds + "place a\n", "line 12: place a");
   pick({structure_menu, {760, 196}}, three_sounds + "tempo 120\n", "line 12: tempo 120");
@@ -218,6 +219,16 @@ TEST_F(SoundWindow, TheAddMenusInsertWhereTheyBelong) {
   pick({sound_menu, sine_item},
        "group a {\n  osc sine 440 gain 0.5\n  osc sine gain 0.5\n" + three_sounds.substr(34),
        "line 3: osc sine gain 0.5");
+
+  const std::string a = "group a {\n  osc sine\n}\n";
+  const std::string p = "pattern p 4 {\n  0 C4 a\n}\n";
+  before = a + p + "pattern q 4 {\n}\n";
+  editor.call("doc_set", {{"text", before}});
+  editor.call("op_select", {{"line", 7}});
+  pick({structure_menu, {780, 148}, {858, 148}}, a + p + "pattern q 4 {\n  play p\n}\n",
+       "line 8: play p");
+  editor.call("op_select", {{"line", 0}});
+  pick({structure_menu, {760, 172}}, before + "song p q loop 0\n", "line 9: song p q loop 0");
 }
 
 TEST_F(SoundWindow, TheTrackerTakesNotesFromTheKeyboard) {
