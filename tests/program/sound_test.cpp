@@ -135,6 +135,16 @@ TEST_F(SoundWindow, SpacePlaysAndEditsAreHeardUntilSpaceStops) {
   EXPECT_TRUE(eventually([&] { return !editor.screen.shows(strip_colours[0], first_meter); }));
 }
 
+TEST_F(SoundWindow, AClickOnTheWaveformPlaysFromThere) {
+  open("group a {\n  osc sine 440 gain 0.5\n}\nplace a hold 20\n");
+  // Louder at its end than the starter's sound, which shows until this one has arrived.
+  ASSERT_TRUE(comes_to_show(wave_colour, {1100, 140, 1140, 150}));
+  editor.screen.click({1000, 150});  // Four seconds before the end.
+  EXPECT_TRUE(eventually([&] { return first_column_in(green, waveform) >= 1000; }));
+  EXPECT_FALSE(editor.screen.shows(green, {waveform.left, 100, 990, 240}));
+  EXPECT_TRUE(comes_to_sound(440)) << recorded_hertz();
+}
+
 TEST_F(SoundWindow, SpacePressedBeforeTheRenderPlaysItOnceItArrives) {
   editor.call("doc_new", {{"kind", "sound"}});
   editor.call(
