@@ -1,4 +1,5 @@
 // The sound workspace in a real window, heard through SDL's driver that records to a file.
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -13,8 +14,9 @@ constexpr std::uint32_t tracker_bar_colour = 0x282828;
 constexpr std::array<std::uint32_t, 3> strip_colours = {0xabd5f3, 0xe8f3ab, 0xedabf3};
 
 constexpr Box waveform{400, 100, 1150, 240};
-constexpr Box spinner{1124, 64, 1148, 90};  // While a render is on its way.
-constexpr std::uint32_t spinner_colour = 0x6bd69b;
+// The spinners while a render is on its way: with an older render shown, and with none.
+constexpr Box small_spinner{1124, 64, 1148, 90};
+constexpr Box large_spinner{720, 350, 780, 410};
 constexpr Box lower_part{340, 410, 1160, 730};
 constexpr Box tracker_rows{340, 470, 1160, 730};
 
@@ -75,6 +77,17 @@ class SoundWindow : public testing::Test {
   }
   int first_wave_column(Box box) const { return first_column_in(wave_colour, box); }
 
+  // A spinner is green (#6bd69b), and thin enough that its edges blend with what lies below.
+  bool shows_spinner() const {
+    for (const Box box : {small_spinner, large_spinner}) {
+      for (const std::uint32_t pixel : editor.screen.pixels(box)) {
+        const int r = pixel >> 16 & 0xff, g = pixel >> 8 & 0xff, b = pixel & 0xff;
+        if (g - std::max(r, b) > 30) return true;
+      }
+    }
+    return false;
+  }
+
   bool comes_to_sound(int hertz) {
     return eventually([&] { return recorded_hertz() == hertz; });
   }
@@ -113,7 +126,7 @@ TEST_F(SoundWindow, SpacePlaysAndEditsAreHeardUntilSpaceStops) {
   for (const std::uint32_t colour : strip_colours) {
     EXPECT_TRUE(comes_to_show(colour, {340, 400, 1160, 415}));
   }
-  EXPECT_TRUE(comes_to_show(strip_colours[0], first_meter)) << "the meter moves";
+  EXPECT_TRUE(comes_to_show(strip_colours[0], first_meter)) << "the meter shows the level";
 
   editor.call("op_replace", {{"line", 2}, {"text", "osc sine 880 gain 0.5"}});
   editor.call("op_select", {{"line", 0}});  // A sound played alone is never muted.
@@ -146,12 +159,13 @@ TEST_F(SoundWindow, AClickOnTheWaveformPlaysFromThere) {
 }
 
 TEST_F(SoundWindow, SpacePressedBeforeTheRenderPlaysItOnceItArrives) {
-  editor.call("doc_new", {{"kind", "sound"}});
-  editor.call(
-      "doc_set",
-      {{"text", "group a {\n  osc sine 440 gain 0.5\n  reverb 0.9\n}\nplace a hold 600\n"}});
-  ASSERT_TRUE(comes_to_show(spinner_colour, spinner));
+  // Played alone, the sound lasts ten minutes, which take a while to render. Commands render on the
+  // spot, but a selection leaves the rendering to the view.
+  open("group a {\n  osc sine 440 gain 0.5\n  hold 600\n  reverb 0.9\n}\nplace a hold 2\n");
+  editor.call("op_select", {{"line", 1}});
+  ASSERT_TRUE(eventually([&] { return shows_spinner(); }));
   editor.screen.keys("space");
+  EXPECT_TRUE(shows_spinner()) << "the render is still on its way";
   EXPECT_TRUE(comes_to_sound(440)) << recorded_hertz();
 }
 
