@@ -160,13 +160,20 @@ TEST_F(SoundWindow, AClickOnTheWaveformPlaysFromThere) {
 
 TEST_F(SoundWindow, SpacePressedBeforeTheRenderPlaysItOnceItArrives) {
   // Played alone, the sound lasts ten minutes, which take a while to render. Commands render on the
-  // spot, but a selection leaves the rendering to the view.
-  open("group a {\n  osc sine 440 gain 0.5\n  hold 600\n  reverb 0.9\n}\nplace a hold 2\n");
+  // spot, but a selection leaves the rendering to the view. The whole sound, shown meanwhile, is an
+  // octave higher, and is not what plays.
+  open("group a {\n  osc sine 440 gain 0.5\n  hold 600\n  reverb 0.9\n}\nplace a note C5 hold 2\n");
   editor.call("op_select", {{"line", 1}});
   ASSERT_TRUE(eventually([&] { return shows_spinner(); }));
   editor.screen.keys("space");
   EXPECT_TRUE(shows_spinner()) << "the render is still on its way";
-  EXPECT_TRUE(comes_to_sound(440)) << recorded_hertz();
+  bool heard_whole = false;
+  EXPECT_TRUE(eventually([&] {
+    const int hertz = recorded_hertz();
+    heard_whole |= hertz == 880;
+    return hertz == 440;
+  })) << recorded_hertz();
+  EXPECT_FALSE(heard_whole);
 }
 
 TEST_F(SoundWindow, ADragIsOneUndoStepAndSeesTheMixBelowThePointer) {
