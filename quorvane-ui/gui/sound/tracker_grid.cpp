@@ -66,13 +66,16 @@ std::uint32_t row_played(const sxops::Bank& bank, const std::string& name, std::
 }
 
 void title_and_hint(const PatternGrid& grid, bool writing) {
-  {
-    const ui::Row row;
-    ui::label(fmt::format("Pattern {} · {} rows", grid.name, grid.rows),
-              style::strong.in(theme::accent));
-    if (!grid.play_names.empty()) {
-      ui::label("· also plays: " + optext::join(grid.play_names, " · "), style::weak_monospace);
-    }
+  // The phrases can run past the grid's width: they are cut to it, and not left to overflow.
+  const ui::Rect row = ui::allocate({ui::available_width(), theme::control_height});
+  const ui::Rect title = paint::text({row.left, row.centre().y}, ui::anchor::left_centre,
+                                     fmt::format("Pattern {} · {} rows", grid.name, grid.rows),
+                                     style::strong.in(theme::accent), row.width());
+  if (!grid.play_names.empty()) {
+    const float left = title.right + theme::spacing.x;
+    paint::text({left, row.centre().y}, ui::anchor::left_centre,
+                "· also plays: " + optext::join(grid.play_names, " · "), style::weak_monospace,
+                row.right - left);
   }
   // On one line whatever the width: wrapping would move the rows under a click that starts entry.
   const ui::Rect line = ui::allocate({ui::available_width(), ui::line_height(style::small)});
