@@ -178,6 +178,33 @@ void shown_section(TextWorkspace& text) {
   glyph_section(text, std::get<char32_t>(shown->glyph));
 }
 
+// A drag for each size that the pen line sets past size 1, and buttons that set one more or one
+// fewer. The size that "+" adds takes its width from `preview`, the pen_preview of the font.
+void pen_editors(TextDocument& document, std::size_t line, const op::Pen& pen,
+                 const std::vector<std::int32_t>& preview) {
+  op::Pen edited = pen;
+  bool changed = false;
+  for (std::size_t k = 2; k <= pen.widths.size(); ++k) {
+    const std::string prefix = fmt::format("{}: ", k);
+    const std::string hover = fmt::format("The pen at size {}", k);
+    changed |= ui::drag_value(
+                   fmt::format("pen {}", k), edited.widths[k - 1],
+                   {.speed = 0.05, .min = 1, .max = double(k), .prefix = prefix, .tooltip = hover})
+                   .changed;
+  }
+  const std::size_t n = edited.widths.size();
+  if (ui::button("+", {.tooltip = "Set the next size's pen too", .small = true})) {
+    edited.widths.push_back(n < preview.size() ? preview[n] : static_cast<std::int32_t>(n + 1));
+    changed = true;
+  }
+  if (edited.widths.size() > 1 &&
+      ui::button("−", {.tooltip = "Leave the last size's pen to the proportion", .small = true})) {
+    edited.widths.pop_back();
+    changed = true;
+  }
+  if (changed) document.set_line_op(line, edited, inspector_gesture(line));
+}
+
 void pen_row(TextDocument& document, const FontLines& found) {
   const std::optional<txops::Font>& font = document.result().font;
   const ui::Row row(ui::Wrap::yes);
@@ -186,32 +213,8 @@ void pen_row(TextDocument& document, const FontLines& found) {
       "The pen's width at sizes 1, 2, 3 …: as wide as the size keeps size 1's weight; thinner "
       "gives lighter, more open letters. Past the last, it grows in proportion");
   const std::vector<std::int32_t> preview = pen_preview(font);
-  const op::Pen* pen = found.pen ? document.line(*found.pen).op_as<op::Pen>() : nullptr;
-  if (pen) {
-    op::Pen edited = *pen;
-    bool changed = false;
-    for (std::size_t k = 2; k <= pen->widths.size(); ++k) {
-      const std::string prefix = fmt::format("{}: ", k);
-      const std::string hover = fmt::format("The pen at size {}", k);
-      changed |=
-          ui::drag_value(
-              fmt::format("pen {}", k), edited.widths[k - 1],
-              {.speed = 0.05, .min = 1, .max = double(k), .prefix = prefix, .tooltip = hover})
-              .changed;
-    }
-    const std::size_t n = edited.widths.size();
-    if (ui::button("+", {.tooltip = "Set the next size's pen too", .small = true})) {
-      edited.widths.push_back(n < preview.size() ? preview[n] : static_cast<std::int32_t>(n + 1));
-      changed = true;
-    }
-    if (edited.widths.size() > 1 &&
-        ui::button("−",
-                   {.tooltip = "Leave the last size's pen to the proportion", .small = true})) {
-      edited.widths.pop_back();
-      changed = true;
-    }
-    if (changed) document.set_line_op(*found.pen, edited, inspector_gesture(*found.pen));
-    return;
+  if (const op::Pen* pen = found.pen ? document.line(*found.pen).op_as<op::Pen>() : nullptr) {
+    return pen_editors(document, *found.pen, *pen, preview);
   }
   std::vector<std::string> widths;
   for (const std::int32_t width : preview) widths.push_back(std::to_string(width));
