@@ -114,6 +114,35 @@ double overlap(std::uint32_t index, double from, double to) {
   return std::min<double>(index + 1, to) - std::max<double>(index, from);
 }
 
+// A part of the source, from `left` to `right` and from `top` to `bottom` in source pixels.
+struct SourceBox {
+  double left, right, top, bottom;
+};
+
+// The pixels under the box, each weighted by how much of it the box covers, with the colours
+// weighted by their alpha too.
+void push_box_average(const RgbaPicture& picture, const SourceBox& box,
+                      std::vector<std::uint8_t>& rgba) {
+  const auto last_row = std::min(picture.height, static_cast<std::uint32_t>(std::ceil(box.bottom)));
+  const auto last_column =
+      std::min(picture.width, static_cast<std::uint32_t>(std::ceil(box.right)));
+  std::array<double, 3> colour{};
+  double alpha = 0;
+  double weights = 0;
+  for (auto y = static_cast<std::uint32_t>(std::floor(box.top)); y < last_row; ++y) {
+    for (auto x = static_cast<std::uint32_t>(std::floor(box.left)); x < last_column; ++x) {
+      const double weight = overlap(x, box.left, box.right) * overlap(y, box.top, box.bottom);
+      const std::uint8_t* source = &picture.rgba[(std::size_t{y} * picture.width + x) * 4];
+      const double a = source[3] * weight;
+      for (std::size_t c = 0; c < 3; ++c) colour[c] += source[c] * a;
+      alpha += a;
+      weights += weight;
+    }
+  }
+  for (const double channel : colour) rgba.push_back(alpha > 0 ? rounded_byte(channel / alpha) : 0);
+  rgba.push_back(rounded_byte(alpha / std::max(weights, 0x1p-23)));
+}
+
 }  // namespace
 
 std::optional<FontInk> font_thumbnail_ink(const txops::Font& font, std::uint32_t size) {
@@ -170,31 +199,8 @@ RgbaPicture shrunk_to_fit(RgbaPicture picture, std::uint32_t side) {
   const double sx = static_cast<double>(picture.width) / result.width;
   const double sy = static_cast<double>(picture.height) / result.height;
   for (std::uint32_t j = 0; j < result.height; ++j) {
-    const double top = j * sy;
-    const double bottom = (j + 1) * sy;
-    const auto last_row = std::min(picture.height, static_cast<std::uint32_t>(std::ceil(bottom)));
     for (std::uint32_t i = 0; i < result.width; ++i) {
-      const double left = i * sx;
-      const double right = (i + 1) * sx;
-      const auto last_column =
-          std::min(picture.width, static_cast<std::uint32_t>(std::ceil(right)));
-      std::array<double, 3> colour{};
-      double alpha = 0;
-      double weights = 0;
-      for (auto y = static_cast<std::uint32_t>(std::floor(top)); y < last_row; ++y) {
-        for (auto x = static_cast<std::uint32_t>(std::floor(left)); x < last_column; ++x) {
-          const double weight = overlap(x, left, right) * overlap(y, top, bottom);
-          const std::uint8_t* source = &picture.rgba[(std::size_t{y} * picture.width + x) * 4];
-          const double a = source[3] * weight;
-          for (std::size_t c = 0; c < 3; ++c) colour[c] += source[c] * a;
-          alpha += a;
-          weights += weight;
-        }
-      }
-      for (const double channel : colour) {
-        result.rgba.push_back(alpha > 0 ? rounded_byte(channel / alpha) : 0);
-      }
-      result.rgba.push_back(rounded_byte(alpha / std::max(weights, 0x1p-23)));
+      push_box_average(picture, {i * sx, (i + 1) * sx, j * sy, (j + 1) * sy}, result.rgba);
     }
   }
   return result;

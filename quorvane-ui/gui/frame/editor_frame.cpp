@@ -66,7 +66,7 @@ void EditorFrame::take_keys(App& app, Host& host) {
 
 void EditorFrame::floating_windows(App& app) {
   if (app.format_reference_open) {
-    format_reference_window(app.format_reference_open, app.format_reference_kind);
+    format_reference_.draw(app.format_reference_open, app.format_reference_kind);
   }
   if (app.sdf_preview.open) sdf_window_.draw(app);
   if (app.about_open) about_.draw(app.about_open);

@@ -40,6 +40,7 @@ class EditorFrame {
   std::array<Workspace, workspace_kinds.size()> workspaces_;
   ConsolePanel console_;
   AboutWindow about_;
+  FormatReferenceWindow format_reference_;
   SdfWindow sdf_window_;
   StartScreen start_screen_;
 };

@@ -84,7 +84,7 @@ void AboutWindow::draw(bool& open) {
   ui::label("© The Quorvane developers. All rights reserved.", small_print);
 }
 
-void format_reference_window(bool& open, WorkspaceKind& kind) {
+void FormatReferenceWindow::draw(bool& open, WorkspaceKind& kind) {
   const ui::Window window("Format reference", open, ui::Vec2{560, 520});
   {
     const ui::Row row;
@@ -94,7 +94,9 @@ void format_reference_window(bool& open, WorkspaceKind& kind) {
   }
   ui::separator();
   const ui::ScrollArea scroll(names_of(kind).word);
-  ui::label(with_paragraphs_joined(format_reference(kind)), ui::style::monospace);
+  const std::string& text =
+      text_.get(kind, [&] { return with_paragraphs_joined(format_reference(kind)); });
+  ui::label(text, ui::style::monospace);
 }
 
 }  // namespace quorvane

@@ -1,8 +1,11 @@
 // The two windows of the Help menu. Their close buttons clear `open`.
 #pragma once
 
+#include <string>
+
 #include "documents/workspace_kind.h"
 #include "gui/widgets/texture.h"
+#include "workspaces/cache.h"
 
 namespace quorvane {
 
@@ -14,7 +17,13 @@ class AboutWindow {
   ui::Texture logo_;
 };
 
-// Its tabs change `kind`.
-void format_reference_window(bool& open, WorkspaceKind& kind);
+class FormatReferenceWindow {
+ public:
+  // Its tabs change `kind`.
+  void draw(bool& open, WorkspaceKind& kind);
+
+ private:
+  Cache<std::string, WorkspaceKind> text_;  // The reference shown, made once a tab is picked.
+};
 
 }  // namespace quorvane

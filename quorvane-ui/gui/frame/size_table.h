@@ -6,14 +6,8 @@
 
 namespace quorvane {
 
-// `size_table(size_rows(report))`. The inspector draws the heading above it.
+// `size_table(size_rows(report))` ends an inspector, below the heading that the inspector draws.
 void size_table(const SizeRows& rows, const ui::TextStyle& values = ui::style::body);
-
-// The tables that end the inspectors.
-inline void pixel_size_table(const PixelSizeReport& report) { size_table(size_rows(report)); }
-inline void text_size_table(const TextSizeReport& report) { size_table(size_rows(report)); }
-inline void sound_size_table(const SoundSizeReport& report) { size_table(size_rows(report)); }
-inline void creature_size_table(const CreatureStats& stats) { size_table(size_rows(stats)); }
 
 // These are pushed against the toolbar's right edge. Null is a report that is not made yet, whose
 // "…" takes up the `width` that the last report left: a toolbar that lost a line would move the

@@ -45,7 +45,7 @@ void region_list(PixelsDocument& document) {
 void size_section(const PixelSizeReport* report) {
   ui::section_heading("Size");
   if (!report) return ui::label("…", ui::style::weak);
-  pixel_size_table(*report);
+  size_table(size_rows(*report));
   const bool smaller = report->ops.figure() < report->png_bytes;
   const std::string_view advice =
       ": close is worth it for ops you can edit; far bigger, ship the PNG";

@@ -16,7 +16,7 @@ namespace {
 constexpr float list_height = 360;
 constexpr float list_width = 260;
 
-const std::optional<txops::Metrics> metrics_of(const std::optional<txops::Font>& font) {
+std::optional<txops::Metrics> metrics_of(const std::optional<txops::Font>& font) {
   return font ? std::optional(font->metrics) : std::nullopt;
 }
 
@@ -24,20 +24,18 @@ const std::optional<txops::Metrics> metrics_of(const std::optional<txops::Font>&
 template <class Characters, class HoverText>
 std::optional<char32_t> character_buttons(const Characters& characters, HoverText hover_text) {
   const ui::ScrollArea scroll("characters", {.max_height = list_height});
-  {
-    const ui::Column width(list_width);
-    const ui::Row row(ui::Wrap::yes, {2, 2});
-    std::optional<char32_t> clicked;
-    for (const char32_t character : characters) {
-      const ui::Id id(static_cast<std::size_t>(character));
-      if (ui::button(txops::char_text(character),
-                     {.tooltip = hover_text(character), .style = ui::style::monospace})) {
-        clicked = character;
-      }
+  const ui::Column width(list_width);
+  const ui::Row row(ui::Wrap::yes, {2, 2});
+  std::optional<char32_t> clicked;
+  for (const char32_t character : characters) {
+    const ui::Id id(static_cast<std::size_t>(character));
+    if (ui::button(txops::char_text(character),
+                   {.tooltip = hover_text(character), .style = ui::style::monospace})) {
+      clicked = character;
     }
-    if (clicked) ui::close_menu();
-    return clicked;
   }
+  if (clicked) ui::close_menu();
+  return clicked;
 }
 
 void use_glyph_menu(const std::vector<char32_t>& glyphs, TextPickSlot& pick) {

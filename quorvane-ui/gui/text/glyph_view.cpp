@@ -138,6 +138,82 @@ void centred_message(const ui::Rect& view, std::string_view text) {
   ui::paint::text(view.centre(), ui::anchor::centre, text, centred_text);
 }
 
+// The cells, with the selected and the hovered stroke picked out, and the font's lines over them.
+void paint_picture(const Grid& grid, const GlyphPicture& picture, const txops::Metrics& metrics,
+                   const std::optional<std::size_t>& selection, const StrokeCells* hovered,
+                   bool grid_lines) {
+  const std::int32_t k = picture.size;
+  ui::paint::fill(grid.rect, colour::grid);
+  ui::paint::fill(
+      {grid.rect.left, grid.origin.y - metrics.baseline * k * grid.cell, grid.rect.right,
+       grid.origin.y + (metrics.line - metrics.baseline) * k * grid.cell},
+      colour::band);
+  for (const GlyphCell cell : picture.cells) ui::paint::fill(grid.square(cell), colour::ink);
+  for (const StrokeCells& stroke : picture.strokes) {
+    const bool is_selected = selection == stroke.line;
+    if (!is_selected && !(hovered && hovered->line == stroke.line)) continue;
+    for (const GlyphCell cell : stroke.cells) {
+      ui::paint::fill(grid.square(cell), is_selected ? colour::selected : colour::hovered);
+    }
+  }
+  if (grid_lines && grid.cell >= 5) paint_grid_lines(grid, picture.unit());
+  paint_metric_lines(grid, metrics, k);
+  ui::paint::line({grid.origin.x, grid.rect.top}, {grid.origin.x, grid.rect.bottom}, colour::pen,
+                  1.5f);
+  const float advance_x = grid.origin.x + picture.advance * grid.cell;
+  ui::paint::line({advance_x, grid.rect.top - 6}, {advance_x, grid.rect.bottom + 6},
+                  colour::advance, 2);
+  ui::paint::text({advance_x + 4, grid.rect.top - 4}, ui::anchor::bottom_left,
+                  fmt::format("advance {}", picture.advance),
+                  ui::style::body.sized(11.5f).in(colour::advance));
+}
+
+// The design cells that a stroke drawn from `start` to `end` would cover.
+void paint_trace(const Grid& grid, std::int32_t unit, DesignCell start, DesignCell end) {
+  const float side = grid.cell * static_cast<float>(unit);
+  for (const DesignCell cell : traced_cells(start, end)) {
+    ui::paint::fill(ui::Rect::at({grid.origin.x + side * cell.x,
+                                  grid.origin.y - side * static_cast<float>(cell.y + 1)},
+                                 {side, side}),
+                    colour::preview);
+  }
+}
+
+// What is shown, at which size, and where it comes from.
+void paint_titles(const ui::Rect& view, const GlyphShown& shown, const GlyphPicture& picture,
+                  const std::optional<txops::Font>& font, const TextDocument& document) {
+  ui::paint::text({view.left + 12, view.top + 10}, ui::anchor::top_left,
+                  title_of(shown.glyph, font), ui::style::body.sized(18).in(ui::rgb(0xe6e6e6)));
+  constexpr ui::TextStyle note = ui::style::body.sized(12.5f);
+  ui::paint::text({view.left + 12, view.top + 34}, ui::anchor::top_left, size_line(picture, font),
+                  note.in(colour::quiet));
+  if (!shown.definition) {
+    ui::paint::text({view.left + 12, view.top + 52}, ui::anchor::top_left,
+                    "From the font this one builds on: define it here to change it",
+                    note.in(ui::rgb(0xd8a657)));
+  }
+  if (const std::optional<std::size_t> pointer = document.program_pointer()) {
+    ui::paint::text(
+        {view.right - 10, view.top + 8}, ui::anchor::top_right,
+        fmt::format("Running lines 1–{} of {} · Final is off", *pointer, document.line_count()),
+        ui::style::body.sized(13).in(colour::advance));
+  }
+}
+
+// The cell under the pointer, and the line of the stroke there.
+void paint_readout(const ui::Rect& view, const GlyphPicture& picture, const TextDocument& document,
+                   GlyphCell pointed, const StrokeCells* hovered) {
+  const DesignCell cell = design_cell(pointed, picture.unit());
+  std::string readout =
+      fmt::format("{} {} {}", picture.hand_drawn ? "pixel" : "cell", cell.x, cell.y);
+  if (hovered && hovered->line < document.line_count()) {
+    readout += fmt::format(" · line {}: {}", hovered->line + 1,
+                           optext::trim(document.line_text(hovered->line)));
+  }
+  ui::paint::text({view.left + 12, view.bottom - 8}, ui::anchor::bottom_left, readout,
+                  ui::style::monospace.in(ui::rgb(0xc8c8c8)));
+}
+
 }  // namespace
 
 void GlyphView::draw(App& app) {
@@ -164,7 +240,6 @@ void GlyphView::draw(App& app) {
 
   const txops::Metrics metrics = font ? font->metrics : txops::Metrics{};
   const Grid grid = lay_out(*picture, metrics, view);
-  const std::int32_t k = picture->size;
   const std::int32_t unit = picture->unit();
   const ui::Clip clip(view);
 
@@ -172,82 +247,23 @@ void GlyphView::draw(App& app) {
   const GlyphCell pointed = grid.pixel_at(area.pointer);
   const StrokeCells* hovered = over_grid ? stroke_at(*picture, pointed) : nullptr;
   if (over_grid || drag_) ui::set_cursor(ui::Cursor::crosshair);
-  const std::optional<std::size_t> selection = document.selection();
+  paint_picture(grid, *picture, metrics, document.selection(), hovered, app.text.view.grid);
 
-  ui::paint::fill(grid.rect, colour::grid);
-  ui::paint::fill(
-      {grid.rect.left, grid.origin.y - metrics.baseline * k * grid.cell, grid.rect.right,
-       grid.origin.y + (metrics.line - metrics.baseline) * k * grid.cell},
-      colour::band);
-  for (const GlyphCell cell : picture->cells) ui::paint::fill(grid.square(cell), colour::ink);
-  for (const StrokeCells& stroke : picture->strokes) {
-    const bool is_selected = selection == stroke.line;
-    if (!is_selected && !(hovered && hovered->line == stroke.line)) continue;
-    for (const GlyphCell cell : stroke.cells) {
-      ui::paint::fill(grid.square(cell), is_selected ? colour::selected : colour::hovered);
-    }
-  }
-  if (app.text.view.grid && grid.cell >= 5) paint_grid_lines(grid, unit);
-  paint_metric_lines(grid, metrics, k);
-  ui::paint::line({grid.origin.x, grid.rect.top}, {grid.origin.x, grid.rect.bottom}, colour::pen,
-                  1.5f);
-  const float advance_x = grid.origin.x + picture->advance * grid.cell;
-  ui::paint::line({advance_x, grid.rect.top - 6}, {advance_x, grid.rect.bottom + 6},
-                  colour::advance, 2);
-  ui::paint::text({advance_x + 4, grid.rect.top - 4}, ui::anchor::bottom_left,
-                  fmt::format("advance {}", picture->advance),
-                  ui::style::body.sized(11.5f).in(colour::advance));
-
-  // Drawing a stroke.
   const auto design_at = [&](ui::Vec2 point) { return design_cell(grid.pixel_at(point), unit); };
   if (area.drag_started && area.button == ui::Button::primary) {
     const DesignCell start = design_at(area.press_position);
     drag_ = Drag{start, start};
   }
   if (drag_ && area.dragged_by(ui::Button::primary)) drag_->end = design_at(area.pointer);
-  if (drag_) {
-    const float side = grid.cell * static_cast<float>(unit);
-    for (const DesignCell cell : traced_cells(drag_->start, drag_->end)) {
-      ui::paint::fill(ui::Rect::at({grid.origin.x + side * cell.x,
-                                    grid.origin.y - side * static_cast<float>(cell.y + 1)},
-                                   {side, side}),
-                      colour::preview);
-    }
-  }
+  if (drag_) paint_trace(grid, unit, drag_->start, drag_->end);
   if (area.drag_stopped && drag_) {
     const std::string stroke = traced_stroke(drag_->start, drag_->end);
     drag_.reset();
     apply_text_pick(app.text, app.console_log, text_pick::Template{stroke});
   }
 
-  // Texts.
-  ui::paint::text({view.left + 12, view.top + 10}, ui::anchor::top_left,
-                  title_of(shown->glyph, font), ui::style::body.sized(18).in(ui::rgb(0xe6e6e6)));
-  constexpr ui::TextStyle note = ui::style::body.sized(12.5f);
-  ui::paint::text({view.left + 12, view.top + 34}, ui::anchor::top_left, size_line(*picture, font),
-                  note.in(colour::quiet));
-  if (!shown->definition) {
-    ui::paint::text({view.left + 12, view.top + 52}, ui::anchor::top_left,
-                    "From the font this one builds on: define it here to change it",
-                    note.in(ui::rgb(0xd8a657)));
-  }
-  if (const std::optional<std::size_t> pointer = document.program_pointer()) {
-    ui::paint::text(
-        {view.right - 10, view.top + 8}, ui::anchor::top_right,
-        fmt::format("Running lines 1–{} of {} · Final is off", *pointer, document.line_count()),
-        ui::style::body.sized(13).in(colour::advance));
-  }
-  if (over_grid) {
-    const DesignCell cell = design_cell(pointed, unit);
-    std::string readout =
-        fmt::format("{} {} {}", picture->hand_drawn ? "pixel" : "cell", cell.x, cell.y);
-    if (hovered && hovered->line < document.line_count()) {
-      readout += fmt::format(" · line {}: {}", hovered->line + 1,
-                             optext::trim(document.line_text(hovered->line)));
-    }
-    ui::paint::text({view.left + 12, view.bottom - 8}, ui::anchor::bottom_left, readout,
-                    ui::style::monospace.in(ui::rgb(0xc8c8c8)));
-  }
+  paint_titles(view, *shown, *picture, font, document);
+  if (over_grid) paint_readout(view, *picture, document, pointed, hovered);
   ui::paint::text({view.right - 12, view.bottom - 8}, ui::anchor::bottom_right,
                   "Click: select the stroke · Drag: draw a line · Right-click: add",
                   ui::style::body.sized(12).in(ui::rgb(0x828282)));

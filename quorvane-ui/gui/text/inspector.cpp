@@ -178,6 +178,33 @@ void shown_section(TextWorkspace& text) {
   glyph_section(text, std::get<char32_t>(shown->glyph));
 }
 
+// A drag for each size that the pen line sets past size 1, and buttons that set one more or one
+// fewer. The size that "+" adds takes its width from `preview`, the pen_preview of the font.
+void pen_editors(TextDocument& document, std::size_t line, const op::Pen& pen,
+                 const std::vector<std::int32_t>& preview) {
+  op::Pen edited = pen;
+  bool changed = false;
+  for (std::size_t k = 2; k <= pen.widths.size(); ++k) {
+    const std::string prefix = fmt::format("{}: ", k);
+    const std::string hover = fmt::format("The pen at size {}", k);
+    changed |= ui::drag_value(
+                   fmt::format("pen {}", k), edited.widths[k - 1],
+                   {.speed = 0.05, .min = 1, .max = double(k), .prefix = prefix, .tooltip = hover})
+                   .changed;
+  }
+  const std::size_t n = edited.widths.size();
+  if (ui::button("+", {.tooltip = "Set the next size's pen too", .small = true})) {
+    edited.widths.push_back(n < preview.size() ? preview[n] : static_cast<std::int32_t>(n + 1));
+    changed = true;
+  }
+  if (edited.widths.size() > 1 &&
+      ui::button("−", {.tooltip = "Leave the last size's pen to the proportion", .small = true})) {
+    edited.widths.pop_back();
+    changed = true;
+  }
+  if (changed) document.set_line_op(line, edited, inspector_gesture(line));
+}
+
 void pen_row(TextDocument& document, const FontLines& found) {
   const std::optional<txops::Font>& font = document.result().font;
   const ui::Row row(ui::Wrap::yes);
@@ -186,32 +213,8 @@ void pen_row(TextDocument& document, const FontLines& found) {
       "The pen's width at sizes 1, 2, 3 …: as wide as the size keeps size 1's weight; thinner "
       "gives lighter, more open letters. Past the last, it grows in proportion");
   const std::vector<std::int32_t> preview = pen_preview(font);
-  const op::Pen* pen = found.pen ? document.line(*found.pen).op_as<op::Pen>() : nullptr;
-  if (pen) {
-    op::Pen edited = *pen;
-    bool changed = false;
-    for (std::size_t k = 2; k <= pen->widths.size(); ++k) {
-      const std::string prefix = fmt::format("{}: ", k);
-      const std::string hover = fmt::format("The pen at size {}", k);
-      changed |=
-          ui::drag_value(
-              fmt::format("pen {}", k), edited.widths[k - 1],
-              {.speed = 0.05, .min = 1, .max = double(k), .prefix = prefix, .tooltip = hover})
-              .changed;
-    }
-    const std::size_t n = edited.widths.size();
-    if (ui::button("+", {.tooltip = "Set the next size's pen too", .small = true})) {
-      edited.widths.push_back(n < preview.size() ? preview[n] : static_cast<std::int32_t>(n + 1));
-      changed = true;
-    }
-    if (edited.widths.size() > 1 &&
-        ui::button("−",
-                   {.tooltip = "Leave the last size's pen to the proportion", .small = true})) {
-      edited.widths.pop_back();
-      changed = true;
-    }
-    if (changed) document.set_line_op(*found.pen, edited, inspector_gesture(*found.pen));
-    return;
+  if (const op::Pen* pen = found.pen ? document.line(*found.pen).op_as<op::Pen>() : nullptr) {
+    return pen_editors(document, *found.pen, *pen, preview);
   }
   std::vector<std::string> widths;
   for (const std::int32_t width : preview) widths.push_back(std::to_string(width));
@@ -269,47 +272,57 @@ void font_section(TextWorkspace& text) {
   }
 }
 
+// A button for each glyph of the font; gives the one clicked.
+std::optional<char32_t> glyph_buttons(const txops::Font& font, const txops::Document& lines,
+                                      const char32_t* shown_character) {
+  std::optional<char32_t> clicked;
+  const ui::Row row(ui::Wrap::yes, {2, 2});
+  for (const GlyphListItem& item : glyph_list(font, lines)) {
+    const ui::Id id(static_cast<std::size_t>(item.character));
+    ui::TextStyle style = ui::style::monospace;
+    if (item.alias) style = style.in(grey);
+    if (!item.defined_here) style = style.in(ui::theme::weak_text);
+    std::string hover = code_point_text(item.character);
+    if (item.alias) hover += " · an alias";
+    if (!item.defined_here) hover += " · from the font this builds on";
+    const bool selected = shown_character && *shown_character == item.character;
+    if (ui::button(txops::char_text(item.character),
+                   {.tooltip = hover, .selected = selected, .small = true, .style = style})) {
+      clicked = item.character;
+    }
+  }
+  return clicked;
+}
+
+// A button for each of the first characters that the font has no glyph for; gives the one clicked.
+std::optional<char32_t> missing_glyph_buttons(const std::u32string& missing) {
+  std::optional<char32_t> clicked;
+  ui::space(4);
+  ui::label(fmt::format("Missing ({}) — click to add", missing.size()), ui::style::small.in(amber));
+  const ui::Row row(ui::Wrap::yes, {2, 2});
+  for (std::size_t i = 0; i < std::min(missing.size(), missing_buttons); ++i) {
+    const ui::Id id(static_cast<std::size_t>(missing[i]));
+    if (ui::button(txops::char_text(missing[i]),
+                   {.tooltip = "Add glyph " + code_point_text(missing[i]),
+                    .small = true,
+                    .style = ui::style::monospace.in(amber)})) {
+      clicked = missing[i];
+    }
+  }
+  return clicked;
+}
+
 void glyphs_section(TextWorkspace& text, ConsoleLog& log) {
   const std::optional<txops::Font>& font = text.document.result().font;
   if (!font) return;
   const std::optional<GlyphShown> shown = glyph_shown(text);
   const char32_t* shown_character = shown ? std::get_if<char32_t>(&shown->glyph) : nullptr;
   ui::section_heading(fmt::format("Glyphs ({})", font->glyphs.size()));
-  std::optional<char32_t> clicked;
-  {
-    const ui::Row row(ui::Wrap::yes, {2, 2});
-    for (const GlyphListItem& item : glyph_list(*font, text.document.lines())) {
-      const ui::Id id(static_cast<std::size_t>(item.character));
-      ui::TextStyle style = ui::style::monospace;
-      if (item.alias) style = style.in(grey);
-      if (!item.defined_here) style = style.in(ui::theme::weak_text);
-      std::string hover = code_point_text(item.character);
-      if (item.alias) hover += " · an alias";
-      if (!item.defined_here) hover += " · from the font this builds on";
-      const bool selected = shown_character && *shown_character == item.character;
-      if (ui::button(txops::char_text(item.character),
-                     {.tooltip = hover, .selected = selected, .small = true, .style = style})) {
-        clicked = item.character;
-      }
-    }
-  }
+  const std::optional<char32_t> clicked =
+      glyph_buttons(*font, text.document.lines(), shown_character);
   const std::u32string missing = missing_chars(font);
-  std::optional<char32_t> to_add;
-  if (!missing.empty()) {
-    ui::space(4);
-    ui::label(fmt::format("Missing ({}) — click to add", missing.size()),
-              ui::style::small.in(amber));
-    const ui::Row row(ui::Wrap::yes, {2, 2});
-    for (std::size_t i = 0; i < std::min(missing.size(), missing_buttons); ++i) {
-      const ui::Id id(static_cast<std::size_t>(missing[i]));
-      if (ui::button(txops::char_text(missing[i]),
-                     {.tooltip = "Add glyph " + code_point_text(missing[i]),
-                      .small = true,
-                      .style = ui::style::monospace.in(amber)})) {
-        to_add = missing[i];
-      }
-    }
-  }
+  const std::optional<char32_t> to_add =
+      missing.empty() ? std::nullopt : missing_glyph_buttons(missing);
   if (clicked) show_character(text, *clicked);
   if (to_add) apply_text_pick(text, log, text_pick::NewGlyph{*to_add});
 }

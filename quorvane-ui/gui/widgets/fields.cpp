@@ -18,11 +18,16 @@ Edit FieldGrid::colour(std::string_view text, Colour& value) {
 }
 
 Edit FieldGrid::choice_of_index(std::string_view text, std::span<const std::string_view> words,
-                                std::size_t& index) {
+                                std::size_t& index, float width) {
   name(text);
-  const std::optional<std::size_t> picked = ui::choice(text, words, index);
+  const std::optional<std::size_t> picked = ui::choice(text, words, index, width);
   index = picked.value_or(index);
   return note({.changed = picked.has_value()});
+}
+
+Edit FieldGrid::flag(std::string_view text, bool& value) {
+  name(text);
+  return note({.changed = checkbox("", value)});
 }
 
 Edit FieldGrid::note(const Edit& edit) {

@@ -19,8 +19,8 @@ namespace quorvane::ui {
 class FieldGrid {
  public:
   explicit FieldGrid(std::string_view id, int fields_across = 1,
-                     const TextStyle& names = style::weak_monospace)
-      : grid_(id, 2 * fields_across), names_(names) {}
+                     const TextStyle& names = style::weak_monospace, Vec2 gap = {8, 4})
+      : grid_(id, 2 * fields_across, gap), names_(names) {}
 
   // Starts a field whose editor the caller draws next.
   void name(std::string_view text, std::string_view hover_text = {});
@@ -31,20 +31,22 @@ class FieldGrid {
     return note(drag_value(text, value, options));
   }
   Edit colour(std::string_view text, Colour& value);
-  // Picking the current word counts as a change.
+  // Picking the current word counts as a change. A `width` of 0 fits the words.
   template <typename T>
-  Edit choice(std::string_view text, std::span<const std::string_view> words, T& value) {
+  Edit choice(std::string_view text, std::span<const std::string_view> words, T& value,
+              float width = 0) {
     auto index = static_cast<std::size_t>(value);
-    const Edit edit = choice_of_index(text, words, index);
+    const Edit edit = choice_of_index(text, words, index, width);
     value = static_cast<T>(index);
     return edit;
   }
+  Edit flag(std::string_view text, bool& value);
 
   const Edit& edit() const { return edit_; }
 
  private:
   Edit choice_of_index(std::string_view text, std::span<const std::string_view> words,
-                       std::size_t& index);
+                       std::size_t& index, float width);
   Edit note(const Edit& edit);
 
   Grid grid_;

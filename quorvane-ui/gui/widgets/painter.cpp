@@ -123,10 +123,6 @@ void fill_circle(Vec2 centre, float radius, Colour colour) {
   canvas().AddCircleFilled(native(centre), radius, ink(colour), 24);
 }
 
-void outline_circle(Vec2 centre, float radius, Colour colour, float width) {
-  canvas().AddCircle(native(centre), radius, ink(colour), 24, width);
-}
-
 void image(const Texture& texture, const Rect& rect, const Rect& part) {
   if (texture.empty()) return;
   canvas().AddImage(texture_id(texture.name()), native(rect.top_left()),

@@ -46,7 +46,6 @@ void polyline(std::span<const Vec2> points, Colour colour, float width = 1, bool
 // A convex polygon, its corners in clockwise order.
 void fill_polygon(std::span<const Vec2> corners, Colour colour);
 void fill_circle(Vec2 centre, float radius, Colour colour);
-void outline_circle(Vec2 centre, float radius, Colour colour, float width = 1);
 
 // `part` is the part of the texture to show, from 0 to 1 on both axes.
 void image(const Texture& texture, const Rect& rect, const Rect& part = {0, 0, 1, 1});
