@@ -19,7 +19,7 @@ using Pick = std::optional<std::string>;
 struct ListMenu {
   std::string_view label;
   std::string_view tooltip;
-  std::span<const SoundTemplate> items;
+  std::span<const OpTemplate> items;
 };
 
 constexpr std::array<ListMenu, 3> list_menus = {{

@@ -4,13 +4,9 @@
 #include <array>
 #include <string_view>
 
-namespace quorvane {
+#include "workspaces/op_template.h"
 
-struct OpTemplate {
-  std::string_view label;
-  std::string_view text;  // One line, or a whole block; unindented, with no final line feed.
-  std::string_view help;
-};
+namespace quorvane {
 
 extern const std::array<OpTemplate, 12> SHAPE_OPS;
 extern const std::array<OpTemplate, 18> MODIFY_OPS;

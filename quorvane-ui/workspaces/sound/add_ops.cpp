@@ -25,7 +25,7 @@ std::string unique_name(const std::vector<std::string>& names, std::string_view 
 
 }  // namespace
 
-const std::array<SoundTemplate, 9> sound_sources = {{
+const std::array<OpTemplate, 9> sound_sources = {{
     {"Sine", "osc sine gain 0.5", "A pure tone; no pitch: the note's"},
     {"Square", "osc square gain 0.25", "Hollow and bright: chiptune leads; duty sets its width"},
     {"Saw", "osc saw gain 0.25", "Buzzy and full: basses, brass, strings through a filter"},
@@ -40,7 +40,7 @@ const std::array<SoundTemplate, 9> sound_sources = {{
      "Noise that changes 4000 times a second: 8-bit drums and explosions, following the note"},
 }};
 
-const std::array<SoundTemplate, 14> sound_shapers = {{
+const std::array<OpTemplate, 14> sound_shapers = {{
     {"Pluck", "env 0.002 0.25",
      "A one-shot: up at once, then dying away, whatever the note's length"},
     {"Ring out", "env 0.005 0.4 curve exp",
@@ -61,7 +61,7 @@ const std::array<SoundTemplate, 14> sound_shapers = {{
     {"Normalize", "normalize 0.9", "The loudest sample to 0.9"},
 }};
 
-const std::array<SoundTemplate, 5> sound_effects = {{
+const std::array<OpTemplate, 5> sound_effects = {{
     {"Echo", "echo 0.25 0.4 mix 0.4", "Repeats a quarter second apart, each 40% as loud"},
     {"Reverb", "reverb 0.5", "A room"},
     {"Big hall", "reverb 0.85 mix 0.25", "A long tail"},

@@ -6,18 +6,13 @@
 #include <string_view>
 
 #include "documents/sound_document.h"
+#include "workspaces/op_template.h"
 
 namespace quorvane {
 
-struct SoundTemplate {
-  std::string_view label;
-  std::string_view text;
-  std::string_view help;
-};
-
-extern const std::array<SoundTemplate, 9> sound_sources;
-extern const std::array<SoundTemplate, 14> sound_shapers;
-extern const std::array<SoundTemplate, 5> sound_effects;
+extern const std::array<OpTemplate, 9> sound_sources;
+extern const std::array<OpTemplate, 14> sound_shapers;
+extern const std::array<OpTemplate, 5> sound_effects;
 
 // An empty block under a name that the document does not use yet.
 std::string new_group_text(const SoundDocument& document);
