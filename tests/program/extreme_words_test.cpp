@@ -66,6 +66,7 @@ std::vector<Word> numbers_of(const std::vector<std::string>& lines) {
 struct Variant {
   std::string name;
   std::string text;
+  std::string changed;  // The line that differs, with its number.
 };
 
 // For each round and each extreme, a different number of the example, evenly spaced.
@@ -77,15 +78,15 @@ std::vector<Variant> variants_of(const fs::path& example) {
   for (std::size_t i = 0; i < count && !words.empty(); ++i) {
     const Word& word = words[i * words.size() / count];
     const std::string& extreme = extremes[i % extremes.size()];
+    const std::string changed =
+        lines[word.line].substr(0, word.begin) + extreme + lines[word.line].substr(word.end);
     std::string text;
     for (std::size_t line = 0; line < lines.size(); ++line) {
-      text += line == word.line
-                  ? lines[line].substr(0, word.begin) + extreme + lines[line].substr(word.end)
-                  : lines[line];
-      text += '\n';
+      text += (line == word.line ? changed : lines[line]) + '\n';
     }
     variants.push_back(
-        {fmt::format("{}-{}{}", example.stem().string(), i, example.extension().string()), text});
+        {fmt::format("{}-{}{}", example.stem().string(), i, example.extension().string()), text,
+         fmt::format("line {}: {}", word.line + 1, changed)});
   }
   return variants;
 }
@@ -161,7 +162,7 @@ TEST_P(ExtremeWords, EveryCommandIsAnsweredAndNothingWrittenHasProblems) {
 
   std::size_t next = 0;
   for (std::size_t i = 0; i < variants.size(); ++i) {
-    SCOPED_TRACE(variants[i].name + ":\n" + variants[i].text);
+    SCOPED_TRACE(variants[i].name + ", " + variants[i].changed);
     bool has_problems = false;
     for (const std::string& command : commands_of[i]) {
       const std::string& answer = answers[next++];
