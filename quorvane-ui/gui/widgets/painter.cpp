@@ -119,8 +119,10 @@ void fill_polygon(std::span<const Vec2> corners, Colour colour) {
   canvas().PathFillConvex(ink(colour));
 }
 
+// The toolkit picks as many segments as the radius needs: a skeleton's thousands of small joints
+// then cost a few triangles each.
 void fill_circle(Vec2 centre, float radius, Colour colour) {
-  canvas().AddCircleFilled(native(centre), radius, ink(colour), 24);
+  canvas().AddCircleFilled(native(centre), radius, ink(colour));
 }
 
 void image(const Texture& texture, const Rect& rect, const Rect& part) {
