@@ -25,7 +25,7 @@ double base_length(const Group& sound, double hold) {
     const Op* op = std::get_if<Op>(&step.action);
     if (!op) continue;
     generates = generates || op->is<op::Osc>() || op->is<op::Noise>();
-    if (const auto* env = op->get_if<op::Env>()) {
+    if (const auto* env = op->as<op::Env>()) {
       const double end = envelope_end(*env, hold);
       longest_envelope = std::fmax(longest_envelope.value_or(end), end);
     }

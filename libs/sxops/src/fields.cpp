@@ -159,15 +159,15 @@ std::vector<Field> fields_of(Op& op) {
 }  // namespace
 
 std::vector<WholeField> Op::whole_fields() {
-  if (auto* tempo = get_if<op::Tempo>()) {
+  if (auto* tempo = as<op::Tempo>()) {
     return {{"rows a beat", &tempo->rows, 1, max_rows_per_beat}};
   }
-  if (auto* noise = get_if<op::Noise>()) {
+  if (auto* noise = as<op::Noise>()) {
     return {{"seed", &noise->seed, 0, std::numeric_limits<std::uint32_t>::max()}};
   }
-  if (auto* crush = get_if<op::Crush>()) return {{"bits", &crush->bits, 1, max_crush_bits}};
-  if (auto* pattern = get_if<op::Pattern>()) return {{"rows", &pattern->rows, 1, max_rows}};
-  if (auto* play = get_if<op::Play>()) {
+  if (auto* crush = as<op::Crush>()) return {{"bits", &crush->bits, 1, max_crush_bits}};
+  if (auto* pattern = as<op::Pattern>()) return {{"rows", &pattern->rows, 1, max_rows}};
+  if (auto* play = as<op::Play>()) {
     return {{"at row", &play->at, 0, max_rows - 1}, {"times", &play->times, 1, max_rows}};
   }
   return {};

@@ -94,7 +94,7 @@ TEST(Parse, SaysWhatIsWrong) {
       {"0 === a", R"(row 0: off takes nothing after it, not "a")"},
   };
   for (const auto& [line, message] : cases) EXPECT_EQ(canonical_or_message(line), message);
-  EXPECT_EQ(op_of("0 " + std::string(63, '|')).get_if<op::Row>()->cells.size(), 64u);
+  EXPECT_EQ(op_of("0 " + std::string(63, '|')).as<op::Row>()->cells.size(), 64u);
   EXPECT_EQ(canonical_or_message("0 " + std::string(64, '|')), "row 0: at most 64 channels");
 }
 

@@ -1,3 +1,4 @@
+#include <optext/lines_in_effect.h>
 #include <optext/utf8.h>
 #include <txops/binary.h>
 #include <txops/document.h>
@@ -18,15 +19,9 @@ optext::Result<Document> Document::from_bytes(optext::ByteView bytes) {
 std::vector<ActiveLine> Document::active_lines() const {
   std::vector<ActiveLine> active;
   active.reserve(lines.size());
-  optext::Depth turned_off;
-  for (std::size_t index = 0; index < lines.size(); ++index) {
-    const DocLine& line = lines[index];
-    if (turned_off.open() > 0 || (line.off && line.op())) {
-      turned_off.step(line.nesting());
-    } else {
-      active.push_back({index, line});
-    }
-  }
+  optext::for_each_line_in_effect(*this, [&](std::size_t index, const DocLine& line) {
+    active.push_back({index, line});
+  });
   return active;
 }
 

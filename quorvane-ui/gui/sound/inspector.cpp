@@ -18,10 +18,10 @@ double drag_speed(float value) { return std::abs(value) < 100 ? 0.005 : 1.0; }
 
 bool op_fields(sxops::Op& edited) {
   ui::FieldGrid fields("fields");
-  if (auto* osc = edited.get_if<op::Osc>()) fields.choice("wave", sxops::wave_words, osc->wave);
-  if (auto* noise = edited.get_if<op::Noise>())
+  if (auto* osc = edited.as<op::Osc>()) fields.choice("wave", sxops::wave_words, osc->wave);
+  if (auto* noise = edited.as<op::Noise>())
     fields.choice("colour", sxops::noise_words, noise->kind);
-  if (auto* filter = edited.get_if<op::Filter>())
+  if (auto* filter = edited.as<op::Filter>())
     fields.choice("kind", sxops::filter_words, filter->kind);
   for (const sxops::DecimalField& field : edited.decimal_fields()) {
     fields.number(field.label, *field.value, {.speed = drag_speed(*field.value)});
@@ -66,10 +66,10 @@ void selected_op(SoundDocument& document) {
     edited.clamp();
     document.set_line_op(*index, edited, Gesture{"fields", *index});
   }
-  if (const auto* group = edited.get_if<op::Group>()) placement_note(document, group->name);
-  if (const auto* place = edited.get_if<op::Place>())
+  if (const auto* group = edited.as<op::Group>()) placement_note(document, group->name);
+  if (const auto* place = edited.as<op::Place>())
     jump_button<op::Group>(document, "sound", place->name);
-  if (const auto* play = edited.get_if<op::Play>())
+  if (const auto* play = edited.as<op::Play>())
     jump_button<op::Pattern>(document, "pattern", play->name);
 }
 

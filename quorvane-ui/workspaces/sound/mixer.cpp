@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view mix_heading = "\n# --- Mix:";
 
 std::optional<std::size_t> line_in_effect(const sxops::Bank& bank, const sxops::Op& op) {
-  if (const auto* bus = op.get_if<sxops::op::Bus>()) return bank.bus_lines[bus->settings.index()];
+  if (const auto* bus = op.as<sxops::op::Bus>()) return bank.bus_lines[bus->settings.index()];
   const std::string& name = std::get<sxops::op::Fader>(op).name;
   const auto group = std::ranges::find(bank.groups, name, &sxops::Group::name);
   if (group == bank.groups.end() || !group->fader) return std::nullopt;

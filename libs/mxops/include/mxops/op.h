@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optext/colour.h>
+#include <optext/op_variant.h>
 
 #include <array>
 #include <cstdint>
@@ -390,28 +391,12 @@ struct NumberField {
   float* value;
 };
 
-using OpVariant =
-    std::variant<Mxop, ParamOp, Mat, Tint, Gradient, Facing, UseMaterial, Smooth, Shape, Texture,
-                 Uv, Subdivide, Noise, Jitter, Move, Rotate, Scale, Mirror, Slice, Taper, Twist,
-                 Bend, Array, Inflate, GroupOp, End, Place, Lathe, Ring>;
-
-// One operation. It is its variant, so std::visit and std::get_if take it, and a copy is deep.
-struct Op : OpVariant {
+// One operation: std::visit and std::get_if take it, and a copy is deep.
+struct Op
+    : optext::OpVariant<Mxop, ParamOp, Mat, Tint, Gradient, Facing, UseMaterial, Smooth, Shape,
+                        Texture, Uv, Subdivide, Noise, Jitter, Move, Rotate, Scale, Mirror, Slice,
+                        Taper, Twist, Bend, Array, Inflate, GroupOp, End, Place, Lathe, Ring> {
   using OpVariant::OpVariant;
-
-  template <class Kind>
-  bool is() const {
-    return std::holds_alternative<Kind>(*this);
-  }
-  // Null when the op is of another kind.
-  template <class Kind>
-  const Kind* as() const {
-    return std::get_if<Kind>(this);
-  }
-  template <class Kind>
-  Kind* as() {
-    return std::get_if<Kind>(this);
-  }
 
   bool opens_block() const { return is<GroupOp>() || is<Lathe>(); }
   bool closes_block() const { return is<End>(); }
@@ -426,5 +411,8 @@ struct Op : OpVariant {
   std::vector<CountField> count_fields();
   std::vector<NumberField> number_fields();
 };
+
+// The kinds of op as a plain variant.
+using OpVariant = Op::variant;
 
 }  // namespace mxops

@@ -1,5 +1,7 @@
 #include "language/export.h"
 
+#include <optext/lines_in_effect.h>
+
 namespace mxops {
 namespace {
 
@@ -15,15 +17,9 @@ std::string export_line(const Line& line) {
 
 std::vector<std::size_t> exported_lines(const Document& document) {
   std::vector<std::size_t> kept;
-  optext::Depth skipped;
-  for (std::size_t i = 0; i < document.lines.size(); ++i) {
-    const Line& line = document.lines[i];
-    if (line.off || skipped.open() > 0) {
-      skipped.step(line.nesting());
-    } else if (line.op()) {
-      kept.push_back(i);
-    }
-  }
+  optext::for_each_line_in_effect(document, [&](std::size_t index, const Line& line) {
+    if (line.op()) kept.push_back(index);
+  });
   return kept;
 }
 

@@ -26,7 +26,7 @@ GradientRange extent_along(std::span<const Float3> positions, const Float3& dire
   return extent;
 }
 
-// Whole powers are multiplied out, so only the others depend on the platform's last bits.
+// Whole powers are multiplied out; the others take the series of `power`.
 float raised(float base, float exponent) {
   const bool whole =
       exponent >= 0.0f && exponent <= max_falloff && exponent == std::trunc(exponent);

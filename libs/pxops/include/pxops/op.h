@@ -1,6 +1,7 @@
 // The operations of the PXOP language as plain values. docs/pxop.md says what each one does.
 #pragma once
 
+#include <optext/op_variant.h>
 #include <pxops/colour.h>
 #include <pxops/geometry.h>
 #include <sdf/settings.h>
@@ -250,25 +251,11 @@ struct NumberField {
 };
 
 // Copies share nothing. `index()` counts the kinds in the order of the format reference.
-struct Op : std::variant<VersionOp, CanvasOp, PalOp, ColorOp, ThicknessOp, PatternOp, GradientOp,
-                         NoiseOp, ClearOp, PixelOp, LineOp, PolyOp, RectOp, EllipseOp, FloodOp,
-                         MirrorOp, CopyOp, GroupOp, EndOp, PlaceOp, RegionOp, RunOp, SdfOp> {
-  using variant::variant;
-
-  template <class Kind>
-  bool is() const {
-    return std::holds_alternative<Kind>(*this);
-  }
-
-  // Null when the op is of another kind.
-  template <class Kind>
-  const Kind* as() const {
-    return std::get_if<Kind>(this);
-  }
-  template <class Kind>
-  Kind* as() {
-    return std::get_if<Kind>(this);
-  }
+struct Op
+    : optext::OpVariant<VersionOp, CanvasOp, PalOp, ColorOp, ThicknessOp, PatternOp, GradientOp,
+                        NoiseOp, ClearOp, PixelOp, LineOp, PolyOp, RectOp, EllipseOp, FloodOp,
+                        MirrorOp, CopyOp, GroupOp, EndOp, PlaceOp, RegionOp, RunOp, SdfOp> {
+  using OpVariant::OpVariant;
 
   // The canonical text, which `parse_op` reads back as an equal op. Values that the parser would
   // refuse are written as they are.

@@ -2,6 +2,7 @@
 // docs/sxop.md says what each one does; <sxops/parse.h> reads them.
 #pragma once
 
+#include <optext/op_variant.h>
 #include <sxops/values.h>
 
 #include <cstdint>
@@ -210,25 +211,12 @@ struct DecimalField {
   float* value;
 };
 
-struct Op : std::variant<op::Version, op::Tempo, op::Hold, op::Osc, op::Noise, op::Env, op::Filter,
-                         op::Gain, op::Distort, op::Crush, op::Echo, op::Reverb, op::Tremolo,
-                         op::Pan, op::Chorus, op::Normalize, op::Reverse, op::Group, op::Pattern,
-                         op::End, op::Place, op::Play, op::Row, op::Fader, op::Bus, op::Song> {
-  using variant::variant;
-
-  template <class T>
-  bool is() const {
-    return std::holds_alternative<T>(*this);
-  }
-  // The op as a T, or null when it is another.
-  template <class T>
-  const T* get_if() const {
-    return std::get_if<T>(this);
-  }
-  template <class T>
-  T* get_if() {
-    return std::get_if<T>(this);
-  }
+struct Op
+    : optext::OpVariant<op::Version, op::Tempo, op::Hold, op::Osc, op::Noise, op::Env, op::Filter,
+                        op::Gain, op::Distort, op::Crush, op::Echo, op::Reverb, op::Tremolo,
+                        op::Pan, op::Chorus, op::Normalize, op::Reverse, op::Group, op::Pattern,
+                        op::End, op::Place, op::Play, op::Row, op::Fader, op::Bus, op::Song> {
+  using OpVariant::OpVariant;
 
   bool opens_block() const { return is<op::Group>() || is<op::Pattern>(); }
   bool closes_block() const { return is<op::End>(); }
