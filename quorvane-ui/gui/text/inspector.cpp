@@ -107,8 +107,10 @@ void selected_line(TextWorkspace& text) {
   const std::optional<std::size_t> index = document.selection();
   if (!index || !document.line(*index).op()) return;
   txops::Op op = *document.line(*index).op();
-  const bool changed = op_fields_grid(op) | kind_row(op, document.result().font);
-  if (changed) document.set_line_op(*index, op, inspector_gesture(*index));
+  // Both rows are drawn every frame, whichever of them changed the op.
+  const bool fields_changed = op_fields_grid(op);
+  const bool kind_changed = kind_row(op, document.result().font);
+  if (fields_changed || kind_changed) document.set_line_op(*index, op, inspector_gesture(*index));
 
   if (const auto* part = document.line(*index).op_as<op::Part>()) {
     const std::size_t count = placed_count(document.lines(), part->name);
