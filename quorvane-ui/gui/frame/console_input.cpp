@@ -19,6 +19,17 @@ FirstWord first_word(std::string_view text) {
   return {words.front(), words.front() != optext::trim_start(text)};
 }
 
+// The word lower-cased as far as matching ASCII names needs. Of the letters outside ASCII only the
+// Kelvin sign lower-cases into it; U+0130 becomes i and a combining dot, which no name holds.
+std::string lowercase_for_names(std::string_view word) {
+  constexpr std::string_view kelvin = "\u212A";
+  std::string lower(word);
+  for (auto at = lower.find(kelvin); at != std::string::npos; at = lower.find(kelvin, at)) {
+    lower.replace(at, kelvin.size(), "k");
+  }
+  return ascii_lowercase(lower);
+}
+
 }  // namespace
 
 void ConsoleInput::text_changed() {
@@ -32,7 +43,7 @@ std::vector<const CommandSpec*> ConsoleInput::suggestions(Commands commands) con
   std::vector<const CommandSpec*> found;
   if (dismissed_ || typed.word.empty() || typed.finished) return found;
 
-  const std::string word = ascii_lowercase(typed.word);
+  const std::string word = lowercase_for_names(typed.word);
   for (const CommandSpec& command : commands) {
     if (command.name.find(word) != std::string_view::npos) found.push_back(&command);
   }

@@ -49,6 +49,12 @@ TEST_F(ConsoleInputTest, SuggestsEightInAnyCaseWithPrefixesFirst) {
   press(Tab);
   EXPECT_EQ(input.text, "export.g ");
   EXPECT_THAT(suggested(), IsEmpty());
+
+  // Lower-cased by the Unicode rules: the Kelvin sign is k, and U+0130 is i with a combining dot.
+  type("\u212A");
+  EXPECT_THAT(suggested(), ElementsAre("doc.check"));
+  type("\u0130");
+  EXPECT_THAT(suggested(), IsEmpty());
 }
 
 TEST_F(ConsoleInputTest, EnterCompletesAnUnfinishedNameBeforeItRuns) {
