@@ -1,5 +1,8 @@
 #include "workspaces/sdf_source.h"
 
+#include <optext/lines.h>
+#include <optext/words.h>
+
 #include <algorithm>
 
 #include "workspaces/text/workspace.h"
@@ -21,12 +24,20 @@ std::string output_text(const pxops::SdfOutput& output) {
                      settings.levels >= 2 ? std::min(settings.levels, all) : all);
 }
 
+// An `sdf` line, or one that would be but for a mistake in its settings.
+bool is_sdf_line(const pxops::Line& line) {
+  if (line.op_as<pxops::SdfOp>()) return true;
+  if (!line.problem()) return false;
+  const std::vector<std::string_view> words = optext::split_words(optext::read_line(line.text).op);
+  return !words.empty() && words.front() == "sdf";
+}
+
 std::string why_no_field(const PixelsDocument& document) {
   if (const auto& field = document.result().sdf) {
     return fmt::format("the program pointer stops before the sdf line ({})", field->line + 1);
   }
   for (const Problem& problem : document.problems()) {
-    if (problem.line < document.line_count() && document.line(problem.line).op_as<pxops::SdfOp>()) {
+    if (problem.line < document.line_count() && is_sdf_line(document.line(problem.line))) {
       return fmt::format("line {}: {}", problem.line + 1, problem.message);
     }
   }

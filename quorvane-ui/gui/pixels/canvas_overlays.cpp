@@ -1,6 +1,7 @@
 #include "gui/pixels/canvas_overlays.h"
 
 #include <cmath>
+#include <limits>
 
 #include "gui/widgets/widgets.h"
 #include "workspaces/pixels/canvas_content.h"
@@ -20,6 +21,8 @@ constexpr ui::Vec2 region_letter{7, 14};
 
 constexpr ui::Vec2 caption_margin{10, 8};
 constexpr float caption_gap = 16;
+constexpr ui::Vec2 plate_margin{4, 2};
+constexpr ui::Colour plate_colour = ui::faded(ui::theme::backdrop, 0.8f);
 
 ui::Rect on_screen(const pxops::Rect& cells, ui::Vec2 origin, float zoom) {
   const auto scaled = [&](std::int32_t x, std::int32_t y) {
@@ -60,6 +63,21 @@ void paint_handle(ui::Vec2 centre, bool hovered) {
   const ui::Rect square = ui::Rect::around(centre, hovered ? ui::Vec2{9, 9} : ui::Vec2{7, 7});
   ui::paint::fill(square, hovered ? selection_colour : ui::theme::backdrop, 1);
   ui::paint::outline(square, selection_colour, 1, 1);
+}
+
+// A text on a plate, so that it reads over any picture. Returns the box of the text.
+ui::Rect paint_caption(ui::Vec2 position, ui::Vec2 anchor, std::string_view text,
+                       const ui::TextStyle& style,
+                       float max_width = std::numeric_limits<float>::infinity()) {
+  if (text.empty() || max_width <= 0) return ui::Rect::at(position, {});
+  const ui::Vec2 size = ui::text_size(text, style);
+  const ui::Vec2 shown{std::min(size.x, max_width), size.y};
+  const ui::Vec2 corner{position.x - anchor.x * shown.x, position.y - anchor.y * shown.y};
+  const ui::Rect box = ui::Rect::at(corner, shown);
+  ui::paint::fill({box.left - plate_margin.x, box.top - plate_margin.y, box.right + plate_margin.x,
+                   box.bottom + plate_margin.y},
+                  plate_colour, ui::theme::rounding);
+  return ui::paint::text(position, anchor, text, style, max_width);
 }
 
 }  // namespace
@@ -104,27 +122,33 @@ void paint_captions(const PixelsDocument& document, const ui::Rect& area, std::s
                     std::string_view help) {
   const ui::Rect inner{area.left + caption_margin.x, area.top + caption_margin.y,
                        area.right - caption_margin.x, area.bottom - caption_margin.y};
-  // Where two texts of a row would meet, the one that says more is cut.
+  // Where two texts of the top row would meet, the one that says more is cut.
   float top_room = inner.width();
   if (const std::optional<std::size_t> pointer = document.program_pointer()) {
     const std::string text =
         fmt::format("Running lines 1–{} of {} · Final is off", *pointer, document.line_count());
-    top_room -= caption_gap + ui::paint::text({inner.right, inner.top}, ui::anchor::top_right, text,
-                                              ui::style::body.in(ui::theme::pointer))
+    top_room -= caption_gap + paint_caption({inner.right, inner.top}, ui::anchor::top_right, text,
+                                            ui::style::body.in(ui::theme::pointer))
                                   .width();
   }
   if (const pxops::Group* group = shown_picture(document).group()) {
     const std::string text =
         fmt::format("Group {} · {}×{} — select a line outside it to see the canvas", group->name,
                     group->width, group->height);
-    ui::paint::text(inner.top_left(), ui::anchor::top_left, text,
-                    ui::style::body.in(ui::theme::accent), top_room);
+    paint_caption(inner.top_left(), ui::anchor::top_left, text,
+                  ui::style::body.in(ui::theme::accent), top_room);
   }
-  const ui::Rect status_box = ui::paint::text({inner.left, inner.bottom}, ui::anchor::bottom_left,
-                                              status, ui::style::monospace.in(ui::rgb(0xc8c8c8)));
-  ui::paint::text(inner.bottom_right(), ui::anchor::bottom_right, help,
-                  ui::style::body.sized(12).in(ui::rgb(0x8c8c8c)),
-                  inner.right - status_box.right - caption_gap);
+  const ui::TextStyle status_style = ui::style::monospace.in(ui::rgb(0xc8c8c8));
+  const ui::TextStyle help_style = ui::style::body.sized(12).in(ui::rgb(0x8c8c8c));
+  const ui::Rect status_box =
+      paint_caption({inner.left, inner.bottom}, ui::anchor::bottom_left, status, status_style);
+  // The help goes up a line where it would run into the status, rather than lose its end.
+  const float beside = inner.right - status_box.right - caption_gap;
+  const bool fits_beside = ui::text_size(help, help_style).x <= beside;
+  const ui::Vec2 help_corner{inner.right,
+                             fits_beside ? inner.bottom : status_box.top - 2 * plate_margin.y};
+  paint_caption(help_corner, ui::anchor::bottom_right, help, help_style,
+                fits_beside ? beside : inner.width());
 }
 
 }  // namespace quorvane

@@ -68,7 +68,8 @@ void SdfWindow::draw(App& app) {
 }
 
 void SdfWindow::picture(App& app) {
-  const Key key{app.workspace, app.pixels.document.revision(), sdf_atlas_key(app.text),
+  const PixelsDocument& image = app.pixels.document;
+  const Key key{app.workspace, image.version(), image.program_pointer(), sdf_atlas_key(app.text),
                 app.sdf_preview};
   const Result<Caption>& caption = caption_.get(key, [&] { return upload(app); });
   if (!caption) return ui::label(caption.error(), ui::style::body.in(message_colour));

@@ -1,7 +1,9 @@
 // The SDF preview: the image's field or the font's atlas as a shader draws it, with its settings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 
 #include "gui/widgets/texture.h"
@@ -19,8 +21,11 @@ class SdfWindow {
   void draw(App& app);
 
  private:
-  // The workspace showing, the image's revision, the state of the atlas and how the field is drawn.
-  using Key = std::tuple<WorkspaceKind, std::uint64_t, SdfAtlasKey, SdfPreview>;
+  // The workspace showing, the image's version and program pointer, the state of the atlas and how
+  // the field is drawn. A change of the selection alone leaves the field as it was, and a large
+  // field takes long enough to draw that a click on a line would be felt.
+  using Key =
+      std::tuple<WorkspaceKind, std::uint64_t, std::optional<std::size_t>, SdfAtlasKey, SdfPreview>;
 
   struct Caption {
     std::string description;

@@ -3,6 +3,7 @@
 #include "workspaces/pixels/canvas_content.h"
 #include "workspaces/pixels/canvas_tools.h"
 #include "workspaces/pixels/drawn_op.h"
+#include "workspaces/pixels/groups.h"
 #include "workspaces/pixels/palette.h"
 
 namespace quorvane {
@@ -218,6 +219,36 @@ TEST_F(Canvas, AddingAColourNamesSelectsAndPicksIt) {
   EXPECT_EQ(body(), "pal c4 #fff\npal c5 #808080\nclear\n");
   EXPECT_EQ(document.selection(), first_line + 1);
   EXPECT_EQ(pixels.tools.colour, pxops::ColourRef::named("c5"));
+}
+
+TEST_F(Canvas, AColourIsSetOnItsLivePalLineOrAddedAfterThePalette) {
+  const struct {
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"~ pal a #fff\npal a #000 # dark\n", "~ pal a #fff\npal a #ff0000 # dark\n"},
+      {"pal b #fff\nclear\npal c #fff\n~ pal d #fff\n",
+       "pal b #fff\nclear\npal c #fff\npal a #ff0000\n~ pal d #fff\n"},
+      {"clear\n~ canvas 4 4\nclear\n", "clear\n~ canvas 4 4\npal a #ff0000\nclear\n"},
+      {"~ pal a #000\nclear\n", "pal a #ff0000\n~ pal a #000\nclear\n"},
+  };
+  for (const auto& [before, after] : cases) {
+    load(WorkspaceKind::Pixels, before);
+    palette_set_colour(document, "a", pxops::packed_colour({0xff, 0, 0, 0xff}));
+    EXPECT_EQ(source(), after);
+    EXPECT_TRUE(document.undo());
+    EXPECT_EQ(source(), before);
+  }
+}
+
+TEST(Groups, OnlyLivePlacesCountButAnyGroupLineIsFound) {
+  const pxops::Document document = pxops::Document::parse(
+      "place g 0 0\n~ place g 1 1\nplace gg 0 0\nplace g 2 2\n~ group g 2 2 {\n}\n"
+      "group g 2 2 {\n}\n");
+  EXPECT_EQ(placement_count(document, "g"), 2u);
+  EXPECT_EQ(placement_count(document, "h"), 0u);
+  EXPECT_EQ(group_line(document, "g"), 4u);
+  EXPECT_EQ(group_line(document, "gg"), std::nullopt);
 }
 
 TEST(NumberFields, TheirBoundsAreExactlyWhatTheTextAccepts) {

@@ -75,6 +75,8 @@ TEST_F(PixelCommands, TheSdfCaptureSaysWhyThereIsNoField) {
   }
   load(WorkspaceKind::Pixels, "canvas 4 4\ngroup g 2 2 {\nsdf\n}\n");
   expect_reason("line 3: sdf makes the canvas's field: put it outside groups");
+  load(WorkspaceKind::Pixels, "canvas 4 4\n  sdf upscale 40 # too fine\n");
+  expect_reason("line 2: sdf: upscale is a whole number 1 to 16, not \"40\"");
   app.workspace = WorkspaceKind::Mesh;
   expect_reason("SDFs are made in the pixels and text workspaces");
 }
