@@ -167,8 +167,13 @@ bool selectable(std::string_view text, bool selected, const ButtonOptions& optio
 }
 
 bool link(std::string_view text) {
-  const Area area = interact(unique_id(text), allocate(text_size(text)));
-  paint::text(area.rect.top_left(), anchor::top_left, text, style::body.in(theme::accent));
+  Vec2 size = text_size(text);
+  // In a column a long link is cut short; in a row it goes onto the next line instead.
+  if (current_flow().stacks() && !current_flow().fits_content) {
+    size.x = std::min(size.x, std::max(available_width(), 0.0f));
+  }
+  const Area area = interact(unique_id(text), allocate(size));
+  paint::text(area.rect.top_left(), anchor::top_left, text, style::body.in(theme::accent), size.x);
   if (area.hovered) {
     const float y = area.rect.bottom - 1;
     paint::line({area.rect.left, y}, {area.rect.right, y}, theme::accent);

@@ -199,6 +199,26 @@ TEST_F(Widgets, RowsWrapAndGridsAlignOnceSettled) {
   EXPECT_EQ(rects["first"].left, rects["second"].left);
 }
 
+TEST_F(Widgets, ALinkIsCutToItsColumnButWrapsInARow) {
+  const std::string text = "Edit group the_left_front_wheel_with_its_hub";
+  int clicks = 0;
+  show([&] {
+    {
+      const Column column(120);
+      clicks += link(text);
+      note("column");
+    }
+    const Row row(Wrap::yes);
+    button("first", {.width = 300});
+    link(text);
+    note("row");
+  });
+  EXPECT_EQ(rects["column"].width(), 120);
+  EXPECT_EQ(rects["row"].width(), text_size(text).x);
+  click(at("column"));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Widgets, AnyTextIsMeasuredAndWrapped) {
   show([&] {
     EXPECT_EQ(text_size("\U0001F50A"), text_size("U+1F50A"));
