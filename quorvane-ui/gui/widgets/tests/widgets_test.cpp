@@ -227,6 +227,14 @@ TEST_F(Widgets, AnyTextIsMeasuredAndWrapped) {
     EXPECT_THAT(wrap_lines("ab cd ef\n\n1234567", style::monospace, width),
                 ElementsAre("ab cd", "ef", "", "12345", "67"));
     EXPECT_THAT(wrap_lines("яя", style::monospace, 0), ElementsAre("я", "я"));
+    // A path keeps together, however many full stops it holds.
+    const float twenty = text_size("12345678901234567890", style::monospace).x + 1;
+    const std::string_view message = "the texture ../some/long/folders/atlas.pxop: gone";
+    EXPECT_THAT(wrap_lines(message, style::monospace, twenty),
+                ElementsAre("the texture", "../some/long/", "folders/atlas.pxop:", "gone"));
+    const Column column(twenty);
+    label(message, style::monospace);
+    EXPECT_EQ(last_rect().height(), 4 * line_height(style::monospace));
   });
 }
 
