@@ -126,6 +126,9 @@ class WorkspaceDocument {
   // and gives up as soon as in_gesture is false: its index may mean another line by then.
   void begin_gesture(Gesture gesture);
   bool in_gesture(const Gesture& gesture) const { return gesture_ && gesture_->name == gesture; }
+  // Whether a control is being dragged: a gesture other than typing is open. The frame ends every
+  // such gesture once the pointer is let go.
+  bool in_drag() const { return gesture_ && !is_text_editing(); }
   // Leaves a typing run in the source editor open.
   void end_gesture();
 

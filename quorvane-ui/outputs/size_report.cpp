@@ -169,6 +169,11 @@ const MeshSizeReport& SizeReports::mesh(const MeshDocument& document) {
   return mesh_.get(document.version(), [&] { return mesh_size_report(document); });
 }
 
+const MeshSizeReport& SizeReports::mesh_unless_dragging(const MeshDocument& document) {
+  const MeshSizeReport* before = document.in_drag() ? mesh_.last() : nullptr;
+  return before ? *before : mesh(document);
+}
+
 const TextSizeReport& SizeReports::text(const TextDocument& document) {
   return text_.get(document.version(), [&] { return text_size_report(document); });
 }

@@ -102,6 +102,9 @@ class SizeReports {
   // Null instead of a new report while a stroke is being drawn, which it would hold up.
   const PixelSizeReport* pixels_unless_drawing(const PixelsDocument& document);
   const MeshSizeReport& mesh(const MeshDocument& document);
+  // While a field is dragged, the report made before the drag: a model's report can take longer
+  // than its build and its picture together, and the drag would make one every frame.
+  const MeshSizeReport& mesh_unless_dragging(const MeshDocument& document);
   const TextSizeReport& text(const TextDocument& document);
   const CreatureStats& creature(const CreatureDocument& document);
 

@@ -39,7 +39,7 @@ class MeshPanels final : public WorkspacePanels {
     ui::separator();
     camera_controls(app.mesh.view);
     light_menu(app.mesh.view.light);
-    mesh_size_summary(app.sizes.mesh(app.mesh.document));
+    mesh_size_summary(app.sizes.mesh_unless_dragging(app.mesh.document));
   }
 
   void inspector(App& app, Host&) override {
@@ -48,7 +48,7 @@ class MeshPanels final : public WorkspacePanels {
     parameters_section(document);
     materials_section(document);
     groups_section(document);
-    size_section(app.sizes.mesh(document));
+    size_section(app.sizes.mesh_unless_dragging(document));
   }
 
   void view(App& app, Host&) override {

@@ -1,5 +1,7 @@
 #include "gui/widgets/controls.h"
 
+#include <optext/words.h>
+
 #include <cmath>
 
 #include "gui/widgets/internal/context.h"
@@ -14,25 +16,25 @@ constexpr double tooltip_delay = 0.4;
 constexpr float small_height = 18;
 constexpr float check_side = 14;
 
-// Text broken at a width, measured and drawn by the toolkit.
+// Text broken at a width (none at 0) as wrap_lines breaks it, measured and drawn.
 struct Paragraph {
   Paragraph(std::string_view source, const TextStyle& style, float width)
       : font(*context().fonts.font(style)),
-        text(source.empty() ? " " : context().fonts.printable(source, style)),
-        wrap(width) {
+        text(source.empty() ? std::string(" ")
+             : width > 0    ? optext::join(wrap_lines(source, style, width), "\n")
+                            : std::string(context().fonts.printable(source, style))) {
     const ImVec2 exact =
-        font.CalcTextSizeA(font.FontSize, FLT_MAX, wrap, text.data(), text.data() + text.size());
+        font.CalcTextSizeA(font.FontSize, FLT_MAX, 0, text.data(), text.data() + text.size());
     size = {std::ceil(exact.x), exact.y};
   }
 
   void draw(ImDrawList& list, Vec2 corner, Colour colour) const {
     list.AddText(&font, font.FontSize, native(corner), ink(colour), text.data(),
-                 text.data() + text.size(), wrap);
+                 text.data() + text.size());
   }
 
   const ImFont& font;
-  std::string_view text;
-  float wrap;
+  std::string text;
   Vec2 size;
 };
 
@@ -167,8 +169,13 @@ bool selectable(std::string_view text, bool selected, const ButtonOptions& optio
 }
 
 bool link(std::string_view text) {
-  const Area area = interact(unique_id(text), allocate(text_size(text)));
-  paint::text(area.rect.top_left(), anchor::top_left, text, style::body.in(theme::accent));
+  Vec2 size = text_size(text);
+  // In a column a long link is cut short; in a row it goes onto the next line instead.
+  if (current_flow().stacks() && !current_flow().fits_content) {
+    size.x = std::min(size.x, std::max(available_width(), 0.0f));
+  }
+  const Area area = interact(unique_id(text), allocate(size));
+  paint::text(area.rect.top_left(), anchor::top_left, text, style::body.in(theme::accent), size.x);
   if (area.hovered) {
     const float y = area.rect.bottom - 1;
     paint::line({area.rect.left, y}, {area.rect.right, y}, theme::accent);

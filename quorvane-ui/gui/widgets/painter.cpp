@@ -33,6 +33,29 @@ std::string cut_to(const ImFont& font, std::string_view printable, float width) 
   return std::string(printable.data(), end).append(ellipsis);
 }
 
+// The end of the line that starts at `at`: after the last word that fits, blanks between words
+// included. The toolkit's own wrapping also breaks after a full stop, which tears paths such as
+// ../art/atlas.pxop apart. A word too long for any line is cut after its last slash that fits, else
+// after its last character that fits, and after its first character at least.
+const char* line_end(const ImFont& font, const char* at, const char* end, float width) {
+  const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
+  const char* fitting = at;
+  float used = 0;
+  while (fitting != end) {
+    const char* word_end = std::find_if(std::find_if_not(fitting, end, is_blank), end, is_blank);
+    used += font.CalcTextSizeA(font.FontSize, FLT_MAX, 0, fitting, word_end).x;
+    if (used > width) break;
+    fitting = word_end;
+  }
+  if (fitting != at || at == end) return fitting;
+  const char* cut = end;
+  font.CalcTextSizeA(font.FontSize, width, 0, at, end, &cut);
+  if (cut == at) return at + ImTextCountUtf8BytesFromChar(at, end);
+  const std::string_view fits(at, static_cast<std::size_t>(cut - at));
+  const std::size_t slash = fits.find_last_of('/');
+  return slash != std::string_view::npos && slash > 0 ? at + slash + 1 : cut;
+}
+
 // Opaque on one diagonal and clear on the other, so that it can be tinted with any colour.
 unsigned checker_texture() {
   unsigned& name = context().checker_texture;
@@ -63,8 +86,7 @@ std::vector<std::string> wrap_lines(std::string_view text, const TextStyle& styl
     const char* at = piece.data();
     const char* const end = at + piece.size();
     do {
-      const char* stop = font.CalcWordWrapPositionA(1, at, end, width);
-      if (stop == at && at != end) stop += ImTextCountUtf8BytesFromChar(at, end);
+      const char* stop = line_end(font, at, end, width);
       lines.emplace_back(at, stop);
       at = std::find_if(stop, end, [](char c) { return c != ' '; });
     } while (at != end);

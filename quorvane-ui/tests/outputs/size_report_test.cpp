@@ -1,6 +1,7 @@
 // The size reports, their sentences and their tables.
 #include "outputs/size_rows.h"
 #include "tests/editor_test.h"
+#include "workspaces/mesh/edits.h"
 
 namespace quorvane {
 
@@ -125,6 +126,28 @@ TEST_F(SizeReporting, AFrameNeverWaitsForASoundOrInterruptsAStroke) {
   EXPECT_EQ(app.sizes.pixels_unless_drawing(image), nullptr);
   image.end_gesture();
   EXPECT_THAT(size_rows(*app.sizes.pixels_unless_drawing(image)), Contains(SizeRow{"Ops", "8"}));
+}
+
+TEST_F(SizeReporting, AMeshFieldDragKeepsTheReportFromBeforeIt) {
+  app.workspace = Mesh;
+  reply("doc.set mxop 1\\nbox 1 1 1");
+  MeshDocument& mesh = app.mesh.document;
+  const std::uint64_t before = app.sizes.mesh_unless_dragging(mesh).ops.file_bytes;
+  const auto drag_to = [&](float width) {
+    set_mesh_op(mesh, 1, mxops::Op(mxops::Shape{mxops::Box{width, 1, 1}}), Gesture{"fields", 1});
+    return app.sizes.mesh_unless_dragging(mesh).ops.file_bytes;
+  };
+  EXPECT_EQ(drag_to(1.5f), before);
+  EXPECT_EQ(drag_to(1.25f), before);
+  mesh.end_gesture();
+  EXPECT_EQ(app.sizes.mesh_unless_dragging(mesh).ops.file_bytes, before + 3);
+
+  // Typing is no drag: each change is measured.
+  std::string& text = mesh.text_buffer();
+  text.replace(text.find("1.25"), 4, "2.5");
+  mesh.apply_text_buffer();
+  EXPECT_TRUE(mesh.is_text_editing());
+  EXPECT_EQ(app.sizes.mesh_unless_dragging(mesh).ops.file_bytes, before + 2);
 }
 
 }  // namespace

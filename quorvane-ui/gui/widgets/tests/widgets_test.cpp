@@ -199,6 +199,26 @@ TEST_F(Widgets, RowsWrapAndGridsAlignOnceSettled) {
   EXPECT_EQ(rects["first"].left, rects["second"].left);
 }
 
+TEST_F(Widgets, ALinkIsCutToItsColumnButWrapsInARow) {
+  const std::string text = "Edit group the_left_front_wheel_with_its_hub";
+  int clicks = 0;
+  show([&] {
+    {
+      const Column column(120);
+      clicks += link(text);
+      note("column");
+    }
+    const Row row(Wrap::yes);
+    button("first", {.width = 300});
+    link(text);
+    note("row");
+  });
+  EXPECT_EQ(rects["column"].width(), 120);
+  EXPECT_EQ(rects["row"].width(), text_size(text).x);
+  click(at("column"));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Widgets, AnyTextIsMeasuredAndWrapped) {
   show([&] {
     EXPECT_EQ(text_size("\U0001F50A"), text_size("U+1F50A"));
@@ -207,6 +227,14 @@ TEST_F(Widgets, AnyTextIsMeasuredAndWrapped) {
     EXPECT_THAT(wrap_lines("ab cd ef\n\n1234567", style::monospace, width),
                 ElementsAre("ab cd", "ef", "", "12345", "67"));
     EXPECT_THAT(wrap_lines("яя", style::monospace, 0), ElementsAre("я", "я"));
+    // A path keeps together, however many full stops it holds.
+    const float twenty = text_size("12345678901234567890", style::monospace).x + 1;
+    const std::string_view message = "the texture ../some/long/folders/atlas.pxop: gone";
+    EXPECT_THAT(wrap_lines(message, style::monospace, twenty),
+                ElementsAre("the texture", "../some/long/", "folders/atlas.pxop:", "gone"));
+    const Column column(twenty);
+    label(message, style::monospace);
+    EXPECT_EQ(last_rect().height(), 4 * line_height(style::monospace));
   });
 }
 
