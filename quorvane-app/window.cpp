@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -44,6 +45,15 @@ bool driver_is(std::string_view name) { return SDL_GetCurrentVideoDriver() == na
 bool display_is_named() {
   return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
                              [](const char* name) { return SDL_getenv(name) != nullptr; });
+}
+
+// X11 turns a window title into its two text properties through the C library's multibyte
+// conversion, and in the "C" locale that fails on the first letter past ASCII: the title that
+// window managers show (_NET_WM_NAME) would keep its first value. Only the character type is set,
+// before any thread starts; numbers and messages stay in the "C" locale, and nothing in the program
+// classifies characters through the C library.
+void use_utf8_character_type() {
+  if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "");
 }
 
 void set_hints() {
@@ -110,6 +120,7 @@ struct Window::Waker {
 };
 
 Window::Video::Video(bool may_be_offscreen) {
+  use_utf8_character_type();
   set_hints();
   const bool started = display_is_named() && SDL_Init(SDL_INIT_VIDEO) == 0;
   if (started && !driver_is("offscreen") && !driver_is("dummy")) return;

@@ -219,10 +219,14 @@ TEST_F(Frame, EachReferenceKeepsItsTabAndItsScrollPosition) {
 }
 
 TEST_F(Frame, SaveAsAndOpenGoThroughTheirDialogs) {
+  EXPECT_EQ(screen.windows("● untitled.mxop — Quorvane 0.12.0").size(), 1);
   editor.answer_file_dialog("saved.mxop");
   screen.keys("ctrl+shift+s");
   ASSERT_TRUE(eventually([&] { return read_text(editor.folder / "saved.mxop") == start; }));
-  EXPECT_TRUE(eventually([&] { return screen.windows("saved.mxop").size() == 1; }));
+  EXPECT_TRUE(eventually([&] {
+    return screen.windows("saved.mxop — Quorvane 0.12.0").size() == 1 &&
+           screen.windows("●").empty();
+  }));
 
   write_text(editor.folder / "other.pxop", "canvas 4 4\n");
   editor.answer_file_dialog("other.pxop");

@@ -13,9 +13,13 @@ namespace {
 
 std::string number(Mouse button) { return std::to_string(static_cast<int>(button)); }
 
+// As window managers show it: the UTF-8 name, else the old one.
 std::string title_of(Display* display, Window window) {
   XTextProperty name{};
-  if (!XGetWMName(display, window, &name)) return {};
+  const Atom utf8_name = XInternAtom(display, "_NET_WM_NAME", False);
+  if (!XGetTextProperty(display, window, &name, utf8_name) && !XGetWMName(display, window, &name)) {
+    return {};
+  }
   std::string title(reinterpret_cast<const char*>(name.value), name.nitems);
   XFree(name.value);
   return title;

@@ -35,6 +35,25 @@ Flow row_flow(Wrap wrap, Vec2 gap) {
 
 bool at_bottom(const ImGuiWindow& window) { return window.Scroll.y >= window.ScrollMax.y - 1; }
 
+// Whether `window` should be scrolled to its end in this frame: its content or view has changed
+// height while the user had left it at the end. Where the user left it is judged only in frames
+// whose heights match the frame before, since the scroll range lags a frame behind them: an area
+// drawn again after a pause lays its neighbours out afresh, and its view may be shorter for a
+// frame. The answer lives with the window, so it survives frames in which the area is not drawn.
+bool follows_to_bottom(ImGuiWindow& window, float content_height) {
+  ImGuiStorage& storage = window.StateStorage;
+  const auto key = [&](const char* name) { return ImHashStr(name, 0, window.ID); };
+  bool& stuck = *storage.GetBoolRef(key("stuck to bottom"), true);
+  float& last_content = *storage.GetFloatRef(key("content height"), -1);
+  float& last_view = *storage.GetFloatRef(key("view height"), -1);
+  const float view_height = window.InnerRect.GetHeight();
+  const bool changed = content_height != last_content || view_height != last_view;
+  if (!changed) stuck = at_bottom(window);
+  last_content = content_height;
+  last_view = view_height;
+  return stuck && changed;
+}
+
 }  // namespace
 
 Rect available_rect() {
@@ -154,10 +173,12 @@ ScrollArea::~ScrollArea() {
     current_flow().extent.x = current_flow().origin.x;
   }
   const Vec2 content = end_content();
+  if (options_.stick_to_bottom && follows_to_bottom(window, content.y)) {
+    ImGui::SetScrollY(content.y);
+  }
   // Scrolling is bounded by the last frame's content, so it is done again when that has changed.
-  if (content.y != last_size(id_).y) {
-    if (options_.stick_to_bottom && at_bottom(window)) ImGui::SetScrollY(content.y);
-    if (options_.scroll_to && options_.scroll_to->y >= 0) ImGui::SetScrollY(options_.scroll_to->y);
+  if (content.y != last_size(id_).y && options_.scroll_to && options_.scroll_to->y >= 0) {
+    ImGui::SetScrollY(options_.scroll_to->y);
   }
   remember_size(id_, content);
   ImGui::EndChild();

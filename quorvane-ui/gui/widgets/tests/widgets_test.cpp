@@ -238,6 +238,38 @@ TEST_F(Widgets, AnyTextIsMeasuredAndWrapped) {
   });
 }
 
+TEST_F(Widgets, AnAreaAtItsBottomFollowsLinesAddedWhileItWasNotDrawn) {
+  int lines = 40;
+  bool drawn = true;
+  Rect view;
+  show([&] {
+    if (!drawn) return;
+    {
+      const Row row(Wrap::no);
+      label("Log");
+      const RightAligned right;
+      button("Clear", {.small = true, .width = 48});
+    }
+    const ScrollArea scroll("log", {.stick_to_bottom = true});
+    for (int i = 0; i < lines; ++i) {
+      label(std::to_string(i));
+      note("last");
+    }
+    view = scroll.view();
+  });
+  const auto last_line_shows = [&] { return rects.at("last").bottom <= view.bottom + 1; };
+  ASSERT_TRUE(last_line_shows());
+  ++lines;
+  run();
+  ASSERT_TRUE(last_line_shows());
+  drawn = false;
+  for (int frame = 0; frame < 5; ++frame) run();
+  lines += 2;
+  drawn = true;
+  run();
+  EXPECT_TRUE(last_line_shows());
+}
+
 TEST_F(Widgets, AnUnchangedFrameIsNotRenderedAgainUnlessItsPictureIs) {
   Texture texture;
   std::uint64_t version = 1;
