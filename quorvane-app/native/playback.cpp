@@ -9,10 +9,11 @@
 namespace quorvane {
 namespace {
 
-// Silence follows the last sample.
-float interpolate(const std::vector<float>& samples, std::size_t index, float fraction) {
+// Between the sample at `index` and the one that is heard after it; silence follows the last.
+float interpolate(const std::vector<float>& samples, std::size_t index, std::size_t next,
+                  float fraction) {
   const float a = index < samples.size() ? samples[index] : 0.0f;
-  const float b = index + 1 < samples.size() ? samples[index + 1] : 0.0f;
+  const float b = next < samples.size() ? samples[next] : 0.0f;
   return (b - a) * fraction + a;
 }
 
@@ -72,13 +73,15 @@ Playback::Frame Playback::next_frame(std::uint32_t output_rate) {
     voice_.reset();
     return {};
   }
+  const bool loops = voice.mode == Voice::Mode::Loop && voice.loop_start < voice.loop_end;
+  // A loop goes on from its start, and the sample after its end is never heard.
+  const std::size_t next = loops && index + 1 == voice.loop_end ? voice.loop_start : index + 1;
   const auto fraction = static_cast<float>(position_ - static_cast<double>(index));
-  const float left = interpolate(*voice.left, index, fraction);
-  const float right = voice.right ? interpolate(*voice.right, index, fraction) : left;
+  const float left = interpolate(*voice.left, index, next, fraction);
+  const float right = voice.right ? interpolate(*voice.right, index, next, fraction) : left;
 
   position_ += static_cast<double>(voice.rate) / static_cast<double>(std::max(output_rate, 1u));
-  if (voice.mode == Voice::Mode::Loop && voice.loop_start < voice.loop_end &&
-      position_ >= static_cast<double>(voice.loop_end)) {
+  if (loops && position_ >= static_cast<double>(voice.loop_end)) {
     position_ -= static_cast<double>(voice.loop_end - voice.loop_start);
   }
   return {std::clamp(left * gain_, -1.0f, 1.0f), std::clamp(right * gain_, -1.0f, 1.0f)};

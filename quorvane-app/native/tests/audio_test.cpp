@@ -52,8 +52,9 @@ TEST(Playback, ResamplesAndLoopsKeepingTheFraction) {
   Voice voice{.left = samples({0, 0.25f, 0.5f, 1}), .start = 2, .rate = 4};
   EXPECT_THAT(played(voice, 5), ElementsAre(0.5f, 0.75f, 1, 0.5f, 0));
 
+  // Past the loop's last sample comes its first, not the sample after its end.
   voice = {Voice::Mode::Loop, 1, 3, voice.left, nullptr, 0, 0, 12};
-  EXPECT_THAT(played(voice, 6), ElementsAre(0, 0.375f, 0.25f, 0.75f, 0.5f, 0.375f));
+  EXPECT_THAT(played(voice, 6), ElementsAre(0, 0.375f, 0.25f, 0.375f, 0.5f, 0.375f));
   for (const std::uint64_t end : {1, 99}) {  // An empty span, and one past the samples.
     voice.loop_end = end;
     EXPECT_THAT(played(voice, 5), ElementsAre(0, 0.375f, 1, 0, 0));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gui/sound/colours.h"
+#include "gui/sound/waveform.h"
 #include "gui/widgets/painter.h"
 
 namespace quorvane {
@@ -55,7 +56,8 @@ std::vector<Lane> lanes_of(const sxops::Bank& bank, const SoundRender& render) {
 float lanes_height(const std::vector<Lane>& lanes, float room) {
   if (lanes.empty()) return 0;
   const float wanted = std::max(tallest_lane * static_cast<float>(lanes.size()) + 10, 48.0f);
-  return std::floor(std::min(wanted, 0.6f * room));
+  const float left_over = std::max(room - least_waveform_height, 0.0f);
+  return std::floor(std::min({wanted, 0.6f * room, left_over}));
 }
 
 float name_column_width(const std::vector<Lane>& lanes) {

@@ -18,7 +18,8 @@ struct Lane {
 // One for each strip of the mixer; none when the render has no levels.
 std::vector<Lane> lanes_of(const sxops::Bank& bank, const SoundRender& render);
 
-// How much of the height `room` they take, and the width of their names left of the time line.
+// How much of the height `room` they take, which leaves the waveform at least its least height,
+// and the width of their names left of the time line.
 float lanes_height(const std::vector<Lane>& lanes, float room);
 float name_column_width(const std::vector<Lane>& lanes);
 

@@ -16,8 +16,6 @@ namespace style = ui::style;
 namespace theme = ui::theme;
 
 constexpr float margin = 12;
-constexpr float header_height = 26;
-constexpr float footer_height = 40;
 constexpr float zoom_buttons_room = 230;
 
 constexpr ui::Colour centre_line_colour = ui::rgb(0x3c3c3c);
@@ -98,8 +96,9 @@ void paint_footer(const SoundViewState& view, const ui::Rect& area) {
 
 void paint_waveform(const SoundWorkspace& sound, const TimeAxis& axis, const ui::Rect& area) {
   const ui::Clip clip(area);
-  const ui::Rect band{axis.left, area.top + header_height, axis.right,
-                      std::max(area.bottom - footer_height, area.top + header_height)};
+  const ui::Rect band{
+      axis.left, area.top + waveform_header_height, axis.right,
+      std::max(area.bottom - waveform_footer_height, area.top + waveform_header_height)};
   const auto rule = [&](float y, ui::Colour colour) {
     paint::line({band.left, y}, {band.right, y}, colour);
   };

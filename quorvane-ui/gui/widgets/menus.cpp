@@ -147,7 +147,9 @@ Menu submenu(std::string_view text, bool enabled, std::string_view hover_text) {
     paint_chevron({area.rect.right - mark_width / 2, area.rect.centre().y}, {1, 0},
                   theme::weak_text);
   }
-  if (area.hovered && !popup_is_open(id) &&
+  ImGuiID& escaped = context().escaped_submenu;
+  if (escaped == id && (!area.hovered || area.clicked())) escaped = 0;
+  if (area.hovered && escaped != id && !popup_is_open(id) &&
       (!deeper_popup_is_open() || dwelt(context().menu_dwell, id, submenu_delay))) {
     open_popup(id);
   }

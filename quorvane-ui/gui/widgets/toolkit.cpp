@@ -207,6 +207,7 @@ void Toolkit::frame(double time, Vec2 size, const std::function<void()>& content
   ImGui::NewFrame();
   const int open_popups = GImGui->OpenPopupStack.Size;
   if (open_popups > 0 && !wants_keyboard() && take_key(Key::escape)) {
+    ui.escaped_submenu = GImGui->OpenPopupStack[open_popups - 1].PopupId;
     ImGui::ClosePopupToLevel(open_popups - 1, true);
   }
   draw_root(size, contents);

@@ -65,6 +65,9 @@ struct Context {
   Dwell menu_dwell;
   std::vector<int> menu_roots;  // For each menu being drawn, the popup level of its topmost parent.
   ImGuiID open_menu_button = 0;
+  // A submenu that Escape closed, which hovering its title does not open again until the pointer
+  // has left the title: it would reopen at once under a pointer at rest.
+  ImGuiID escaped_submenu = 0;
 
   ImGuiID focused_field = 0;
   ImGuiID previous_focused_field = 0;

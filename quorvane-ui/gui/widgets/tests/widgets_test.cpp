@@ -174,6 +174,39 @@ TEST_F(Widgets, APickInAScrolledSubmenuClosesEveryMenu) {
   EXPECT_TRUE(rects.empty());
 }
 
+// Each Escape closes one menu, also while the pointer rests on the title of the submenu it closed.
+TEST_F(Widgets, EscapeClosesTheInnermostMenuUnderAPointerAtRest) {
+  bool menu_open = false, submenu_open = false;
+  show([&] {
+    menu_open = submenu_open = false;
+    if (const Menu menu = menu_button("Add")) {
+      menu_open = true;
+      menu_item("Plain");
+      note("plain");
+      if (const Menu more = submenu("More")) {
+        submenu_open = true;
+        menu_item("inner");
+      }
+    }
+  });
+  click({10, 10});
+  const Vec2 more = at("plain") + Vec2{0, rects["plain"].height()};
+  send({PointerMoved{more}});
+  ASSERT_TRUE(submenu_open);
+  press(Key::escape);
+  EXPECT_TRUE(menu_open);
+  EXPECT_FALSE(submenu_open);
+  press(Key::escape);
+  EXPECT_FALSE(menu_open);
+
+  click({10, 10});
+  send({PointerMoved{more}});
+  press(Key::escape);
+  send({PointerMoved{at("plain")}});
+  send({PointerMoved{more}});
+  EXPECT_TRUE(submenu_open);
+}
+
 TEST_F(Widgets, RowsWrapAndGridsAlignOnceSettled) {
   show([&] {
     {
