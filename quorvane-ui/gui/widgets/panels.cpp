@@ -70,7 +70,9 @@ Panel::Panel(std::string_view id, Rect& region, Side side, const PanelOptions& o
   float thickness = last_size(id_).y + 2 * options.margin.y + 1;
   if (options.size) {
     const SizeRange range = *options.size;
-    const float chosen = *ImGui::GetStateStorage()->GetFloatRef(id_, range.first);
+    // Only a size that the user dragged to is kept: until then the panel follows its first size,
+    // which may depend on the room, so that a smaller window does not leave its neighbour a sliver.
+    const float chosen = ImGui::GetStateStorage()->GetFloat(id_, range.first);
     thickness = std::max(std::min({chosen, range.max, room - least_left_over}), range.min);
   }
 

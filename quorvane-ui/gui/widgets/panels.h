@@ -12,7 +12,7 @@ enum class Side : std::uint8_t { left, right, top, bottom };
 
 // The sizes between which the user can drag a panel's inner edge.
 struct SizeRange {
-  float first;
+  float first;  // Taken each frame until the user drags the edge; from then on the size dragged.
   float min;
   float max;
 };

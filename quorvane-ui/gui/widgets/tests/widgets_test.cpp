@@ -252,6 +252,32 @@ TEST_F(Widgets, ALinkIsCutToItsColumnButWrapsInARow) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, APanelFollowsItsFirstSizeUntilItsEdgeIsDragged) {
+  float room = 300;
+  float height = 0;
+  float panel_top = 0;
+  show([&] {
+    Rect region = available_rect();
+    region.bottom = region.top + room;
+    { const Panel panel("bottom", region, Side::bottom, {.size = SizeRange{room / 2, 40, room}}); }
+    height = room - region.height();
+    panel_top = region.bottom;
+  });
+  ASSERT_EQ(height, 150);
+  room = 200;
+  run();
+  EXPECT_EQ(height, 100) << "a smaller room gives a smaller first size";
+
+  const Vec2 edge{200, panel_top + 2};
+  send({PointerMoved{edge}, ButtonChanged{Button::primary, true}});
+  for (float y = 1; y <= 10; ++y) send({PointerMoved{edge - Vec2{0, y}}});
+  send({ButtonChanged{Button::primary, false}});
+  EXPECT_EQ(height, 110);
+  room = 260;
+  run();
+  EXPECT_EQ(height, 110) << "a dragged size is kept";
+}
+
 TEST_F(Widgets, AnyTextIsMeasuredAndWrapped) {
   show([&] {
     EXPECT_EQ(text_size("\U0001F50A"), text_size("U+1F50A"));
