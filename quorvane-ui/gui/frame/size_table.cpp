@@ -43,7 +43,11 @@ void size_table(const SizeRows& rows, const ui::TextStyle& values) {
   for (const SizeRow& row : rows) {
     ui::label(row.label, ui::style::weak);
     ui::tooltip(row.hint);
-    ui::label(row.value, values);
+    {
+      // A value too long for what the labels leave of a narrow inspector wraps at its edge.
+      const ui::Column value;
+      ui::label(row.value, values);
+    }
     ui::tooltip(row.hint);
   }
 }
