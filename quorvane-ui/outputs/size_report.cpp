@@ -178,6 +178,12 @@ const TextSizeReport& SizeReports::text(const TextDocument& document) {
   return text_.get(document.version(), [&] { return text_size_report(document); });
 }
 
+const TextSizeReport& SizeReports::text_unless_dragging(const TextDocument& document,
+                                                        bool dragging) {
+  const TextSizeReport* last = text_.last();
+  return dragging && last ? *last : text(document);
+}
+
 const CreatureStats& SizeReports::creature(const CreatureDocument& document) {
   return creature_.get(document.version(), [&] { return creature_stats(document); });
 }

@@ -106,6 +106,9 @@ class SizeReports {
   // than its build and its picture together, and the drag would make one every frame.
   const MeshSizeReport& mesh_unless_dragging(const MeshDocument& document);
   const TextSizeReport& text(const TextDocument& document);
+  // While the pointer drags a value, the last report made, for whatever version: a new one for each
+  // step of the drag would hold it up.
+  const TextSizeReport& text_unless_dragging(const TextDocument& document, bool dragging);
   const CreatureStats& creature(const CreatureDocument& document);
 
   // Renders the whole sound unless the workspace holds it, and fails when that does.

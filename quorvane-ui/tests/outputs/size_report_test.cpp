@@ -2,6 +2,7 @@
 #include "outputs/size_rows.h"
 #include "tests/editor_test.h"
 #include "workspaces/mesh/edits.h"
+#include "workspaces/text/glyph_ref.h"
 
 namespace quorvane {
 
@@ -112,7 +113,7 @@ TEST_F(SizeReporting, TheCommandsShareTheSentence) {
   EXPECT_THAT(reply("doc.report"), EndsWith("consider shipping this one as a bitmap."));
 }
 
-TEST_F(SizeReporting, AFrameNeverWaitsForASoundOrInterruptsAStroke) {
+TEST_F(SizeReporting, AFrameNeverWaitsForASoundNorHoldsUpAStrokeOrADrag) {
   EXPECT_TRUE(app.sizes.sound_cached(app.sound).pending);
   const SoundSizeReport before = app.sizes.sound(app.sound).value();
   app.sound.document.replace_line(1, "tempo 60");
@@ -126,6 +127,12 @@ TEST_F(SizeReporting, AFrameNeverWaitsForASoundOrInterruptsAStroke) {
   EXPECT_EQ(app.sizes.pixels_unless_drawing(image), nullptr);
   image.end_gesture();
   EXPECT_THAT(size_rows(*app.sizes.pixels_unless_drawing(image)), Contains(SizeRow{"Ops", "8"}));
+
+  TextDocument& font = app.text.document;
+  const std::uint64_t bytes = app.sizes.text(font).ops.file_bytes;
+  font.replace_line(*definition_line(font.lines(), U'H') + 1, "line 0 0 0 40");
+  EXPECT_EQ(app.sizes.text_unless_dragging(font, true).ops.file_bytes, bytes);
+  EXPECT_NE(app.sizes.text_unless_dragging(font, false).ops.file_bytes, bytes);
 }
 
 TEST_F(SizeReporting, AMeshFieldDragKeepsTheReportFromBeforeIt) {
