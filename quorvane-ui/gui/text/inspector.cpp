@@ -282,7 +282,7 @@ std::optional<char32_t> glyph_buttons(const txops::Font& font, const txops::Docu
   for (const GlyphListItem& item : glyph_list(font, lines)) {
     const ui::Id id(static_cast<std::size_t>(item.character));
     ui::TextStyle style = ui::style::monospace;
-    if (item.alias) style = style.in(grey);
+    if (item.alias) style = ui::style::italic_monospace.in(grey);
     if (!item.defined_here) style = style.in(ui::theme::weak_text);
     std::string hover = code_point_text(item.character);
     if (item.alias) hover += " · an alias";

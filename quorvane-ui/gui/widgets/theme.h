@@ -61,7 +61,7 @@ inline constexpr Vec2 spacing{6, 4};  // Between neighbouring widgets.
 
 }  // namespace theme
 
-enum class Face : std::uint8_t { regular, strong, monospace, strong_monospace };
+enum class Face : std::uint8_t { regular, strong, monospace, strong_monospace, italic_monospace };
 
 // Start from a style in `style` and adjust it: `style::strong.sized(22).in(theme::accent)`.
 struct TextStyle {
@@ -81,6 +81,7 @@ inline constexpr TextStyle small = body.sized(11);
 inline constexpr TextStyle monospace{Face::monospace, 12, theme::text};
 inline constexpr TextStyle weak_monospace = monospace.in(theme::weak_text);
 inline constexpr TextStyle strong_monospace{Face::strong_monospace, 12, theme::strong_text};
+inline constexpr TextStyle italic_monospace{Face::italic_monospace, 12, theme::text};
 }  // namespace style
 
 }  // namespace quorvane::ui

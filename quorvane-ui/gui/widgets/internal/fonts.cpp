@@ -30,7 +30,7 @@ constexpr std::u32string_view always_loaded = U"…";
 bool is_private(char32_t c) { return c >= first_private && c <= last_private; }
 bool fits_toolkit(char32_t c) { return c != 0 && c < 0xFFFD && !is_private(c); }
 bool is_layout(char32_t c) { return c == '\n' || c == '\t' || c == '\r'; }
-bool is_monospace(Face face) { return face == Face::monospace || face == Face::strong_monospace; }
+bool is_monospace(Face face) { return face != Face::regular && face != Face::strong; }
 
 bool is_plain_ascii(std::string_view text) {
   return std::ranges::all_of(text, [](char c) { return (c >= ' ' && c <= '~') || is_layout(c); });
