@@ -178,10 +178,9 @@ const TextSizeReport& SizeReports::text(const TextDocument& document) {
   return text_.get(document.version(), [&] { return text_size_report(document); });
 }
 
-const TextSizeReport& SizeReports::text_unless_dragging(const TextDocument& document,
-                                                        bool dragging) {
-  const TextSizeReport* last = text_.last();
-  return dragging && last ? *last : text(document);
+const TextSizeReport& SizeReports::text_unless_dragging(const TextDocument& document) {
+  const TextSizeReport* before = document.in_drag() ? text_.last() : nullptr;
+  return before ? *before : text(document);
 }
 
 const CreatureStats& SizeReports::creature(const CreatureDocument& document) {

@@ -106,9 +106,8 @@ class SizeReports {
   // than its build and its picture together, and the drag would make one every frame.
   const MeshSizeReport& mesh_unless_dragging(const MeshDocument& document);
   const TextSizeReport& text(const TextDocument& document);
-  // While the pointer drags a value, the last report made, for whatever version: a new one for each
-  // step of the drag would hold it up.
-  const TextSizeReport& text_unless_dragging(const TextDocument& document, bool dragging);
+  // The same for a font: with an example font open, a report takes some tens of milliseconds.
+  const TextSizeReport& text_unless_dragging(const TextDocument& document);
   const CreatureStats& creature(const CreatureDocument& document);
 
   // Renders the whole sound unless the workspace holds it, and fails when that does.

@@ -331,8 +331,7 @@ void glyphs_section(TextWorkspace& text, ConsoleLog& log) {
 
 void size_section(App& app) {
   ui::section_heading("Size");
-  const TextSizeReport& report =
-      app.sizes.text_unless_dragging(app.text.document, ui::pointer_held());
+  const TextSizeReport& report = app.sizes.text_unless_dragging(app.text.document);
   size_table(size_rows(report));
   if (report.atlas_png_bytes == 0) return;
   const std::uint64_t ops = report.ops.figure();

@@ -61,7 +61,7 @@ void text_toolbar(App& app) {
   glyph_size_choice(app.text.view);
   ui::checkbox("Grid", app.text.view.grid,
                "The pixel grid; the design cells' lines are stronger (G)");
-  text_size_summary(app.sizes.text_unless_dragging(app.text.document, ui::pointer_held()));
+  text_size_summary(app.sizes.text_unless_dragging(app.text.document));
 }
 
 }  // namespace quorvane

@@ -113,7 +113,7 @@ TEST_F(SizeReporting, TheCommandsShareTheSentence) {
   EXPECT_THAT(reply("doc.report"), EndsWith("consider shipping this one as a bitmap."));
 }
 
-TEST_F(SizeReporting, AFrameNeverWaitsForASoundNorHoldsUpAStrokeOrADrag) {
+TEST_F(SizeReporting, AFrameNeverWaitsForASoundOrInterruptsAStroke) {
   EXPECT_TRUE(app.sizes.sound_cached(app.sound).pending);
   const SoundSizeReport before = app.sizes.sound(app.sound).value();
   app.sound.document.replace_line(1, "tempo 60");
@@ -127,12 +127,6 @@ TEST_F(SizeReporting, AFrameNeverWaitsForASoundNorHoldsUpAStrokeOrADrag) {
   EXPECT_EQ(app.sizes.pixels_unless_drawing(image), nullptr);
   image.end_gesture();
   EXPECT_THAT(size_rows(*app.sizes.pixels_unless_drawing(image)), Contains(SizeRow{"Ops", "8"}));
-
-  TextDocument& font = app.text.document;
-  const std::uint64_t bytes = app.sizes.text(font).ops.file_bytes;
-  font.replace_line(*definition_line(font.lines(), U'H') + 1, "line 0 0 0 40");
-  EXPECT_EQ(app.sizes.text_unless_dragging(font, true).ops.file_bytes, bytes);
-  EXPECT_NE(app.sizes.text_unless_dragging(font, false).ops.file_bytes, bytes);
 }
 
 TEST_F(SizeReporting, AMeshFieldDragKeepsTheReportFromBeforeIt) {
@@ -155,6 +149,18 @@ TEST_F(SizeReporting, AMeshFieldDragKeepsTheReportFromBeforeIt) {
   mesh.apply_text_buffer();
   EXPECT_TRUE(mesh.is_text_editing());
   EXPECT_EQ(app.sizes.mesh_unless_dragging(mesh).ops.file_bytes, before + 2);
+}
+
+TEST_F(SizeReporting, AFontValueDragKeepsTheReportFromBeforeIt) {
+  TextDocument& font = app.text.document;
+  const std::uint64_t before = app.sizes.text_unless_dragging(font).ops.file_bytes;
+  const std::size_t line = *definition_line(font.lines(), U'H');
+  for (const std::int32_t advance : {60, 61}) {
+    font.set_line_op(line, txops::op::Glyph{U'H', advance, true}, Gesture{"advance", line});
+    EXPECT_EQ(app.sizes.text_unless_dragging(font).ops.file_bytes, before);
+  }
+  font.end_gesture();
+  EXPECT_EQ(app.sizes.text_unless_dragging(font).ops.file_bytes, before + 1);
 }
 
 }  // namespace
