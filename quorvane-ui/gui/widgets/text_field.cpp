@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "gui/widgets/internal/context.h"
 #include "gui/widgets/layout.h"
@@ -34,17 +36,102 @@ void move_caret(ImGuiInputTextState& state, int position, bool select = false) {
   state.CursorFollow = true;
 }
 
-// Replaces the toolkit's own copy of the focused field's text. Its undo steps were for the old one.
+// Carries a position in a field's old text over to its new text, keeping it beside the characters
+// it was among. The text in front of and behind the run that changed is the same, so a position
+// there moves with the run's change in length. The line that a position is on is looked for too:
+// when the new text has that line, though not where the run puts it (a writer that ends the last
+// line with a line feed changes both ends of the text), the position goes to that line nearest the
+// run's place for it, at the same column.
+class TextChange {
+ public:
+  using Text = std::span<const ImWchar>;
+
+  TextChange(Text before, Text after) : before_(before), after_(after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+      ++suffix;
+    }
+    prefix_ = prefix;
+    old_end_ = before.size() - suffix;
+    new_end_ = after.size() - suffix;
+  }
+
+  int map(int position) const {
+    const auto at = std::min(static_cast<std::size_t>(std::max(position, 0)), before_.size());
+    const Line line = line_around(before_, at);
+    const std::size_t column = at - line.start;
+    const std::size_t guess = line_around(after_, run_mapped(at)).start;
+    std::optional<std::size_t> nearest;
+    for (Line candidate = line_around(after_, 0);;
+         candidate = line_around(after_, candidate.end + 1)) {
+      const std::size_t start = candidate.start;
+      if (same_text(line, candidate) &&
+          (!nearest || distance(start, guess) < distance(*nearest, guess))) {
+        nearest = start;
+      }
+      if (candidate.end == after_.size()) break;
+    }
+    return static_cast<int>(nearest ? *nearest + column : run_mapped(at));
+  }
+
+ private:
+  struct Line {
+    std::size_t start;
+    std::size_t end;  // At its line feed, or at the end of the text.
+  };
+
+  static Line line_around(Text text, std::size_t at) {
+    std::size_t start = at;
+    while (start > 0 && text[start - 1] != '\n') --start;
+    std::size_t end = at;
+    while (end < text.size() && text[end] != '\n') ++end;
+    return {start, end};
+  }
+
+  static std::size_t distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
+
+  bool same_text(Line old_line, Line new_line) const {
+    return std::ranges::equal(before_.subspan(old_line.start, old_line.end - old_line.start),
+                              after_.subspan(new_line.start, new_line.end - new_line.start));
+  }
+
+  std::size_t run_mapped(std::size_t position) const {
+    if (position <= prefix_) return position;
+    return position >= old_end_ ? position - old_end_ + new_end_ : new_end_;
+  }
+
+  Text before_;
+  Text after_;
+  std::size_t prefix_ = 0;
+  std::size_t old_end_ = 0;
+  std::size_t new_end_ = 0;
+};
+
+// Replaces the toolkit's own copy of the focused field's text, keeping the caret and the selection
+// beside the text they were in. Its undo steps were for the old text.
 void reload(ImGuiInputTextState& state, const std::string& text, bool caret_to_end) {
   const int bytes = static_cast<int>(text.size());
-  state.TextW.resize(std::max(state.TextW.Size, bytes + 1));
-  state.CurLenW = ImTextStrFromUtf8(state.TextW.Data, state.TextW.Size, text.c_str(), nullptr);
+  ImVector<ImWchar> wide;
+  wide.resize(std::max(state.TextW.Size, bytes + 1));
+  const int length = ImTextStrFromUtf8(wide.Data, wide.Size, text.c_str(), nullptr);
+  const auto old_length = static_cast<std::size_t>(std::clamp(state.CurLenW, 0, state.TextW.Size));
+  const TextChange change({state.TextW.Data, old_length},
+                          {wide.Data, static_cast<std::size_t>(length)});
+  state.TextW.swap(wide);
+  state.CurLenW = length;
   state.CurLenA = bytes;
   state.TextAIsValid = false;
   state.Stb.undostate.undo_point = 0;
   state.Stb.undostate.undo_char_point = 0;
   state.Stb.undostate.redo_point = STB_TEXTEDIT_UNDOSTATECOUNT;
   state.Stb.undostate.redo_char_point = STB_TEXTEDIT_UNDOCHARCOUNT;
+  state.Stb.cursor = change.map(state.Stb.cursor);
+  state.Stb.select_start = change.map(state.Stb.select_start);
+  state.Stb.select_end = change.map(state.Stb.select_end);
   state.CursorClamp();
   if (caret_to_end) move_caret(state, state.CurLenW);
 }

@@ -1,5 +1,6 @@
 // Text fields. The caller's string is the truth: when something else changes it, a field that has
-// the keyboard shows the new text and never writes the old one back.
+// the keyboard shows the new text, with its caret still beside the text it was in, and never writes
+// the old one back.
 #pragma once
 
 #include <string>

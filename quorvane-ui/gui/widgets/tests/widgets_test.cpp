@@ -140,6 +140,32 @@ TEST_F(Widgets, OnlyWhatIsTypedIsBounded) {
   EXPECT_EQ(type("6.7", Key::enter), 7);
 }
 
+// Another writer changes the text while it is being typed in: the typing goes on beside the
+// characters it was among, wherever the change was.
+TEST_F(Widgets, TypingGoesOnWhereItWasWhenTheTextChangesFromOutside) {
+  std::string text;
+  show([&] {
+    text_area("source", text);
+    note("area");
+  });
+  const auto typed_after_change = [&](const std::string& typed, const std::string& changed) {
+    text = "box";
+    click(at("area"));
+    press(Key::end);
+    send({TextTyped{typed}});
+    text = changed;
+    run();
+    send({TextTyped{"1"}});
+    press(Key::escape);
+    return text;
+  };
+  EXPECT_EQ(typed_after_change("\n", "# agent\nbox\n"), "# agent\nbox\n1");
+  EXPECT_EQ(typed_after_change("\n", "box\n\nsphere"), "box\n1\nsphere");
+  EXPECT_EQ(typed_after_change("\n", "cone\n"), "cone\n1");
+  // The writer ended the last line, so the text changed at both ends.
+  EXPECT_EQ(typed_after_change(" 2", "# agent\nbox 2\n"), "# agent\nbox 21\n");
+}
+
 TEST_F(Widgets, ThePickersAlphaBarLeavesTheOtherChannelsAlone) {
   Colour colour{201, 13, 77, 128};
   show([&] { colour_edit("colour", colour); });
