@@ -116,12 +116,20 @@ ui::Colour dimmed(ui::Colour colour) {
 
 void paint_metric_lines(const Grid& grid, const txops::Metrics& metrics, std::int32_t k) {
   constexpr ui::TextStyle style = ui::style::body.sized(11.5f);
-  for (const MetricLabel& metric : metric_labels(metrics)) {
-    const float y = grid.origin.y - static_cast<float>(metric.row * k) * grid.cell;
-    ui::paint::line({grid.rect.left - 6, y}, {grid.rect.right + 6, y}, dimmed(metric.colour), 1.5f);
+  const std::vector<MetricLabel> labels = metric_labels(metrics);
+  std::vector<float> lines;
+  for (const MetricLabel& metric : labels) {
+    lines.push_back(grid.origin.y - static_cast<float>(metric.row * k) * grid.cell);
+  }
+  // On a small grid the lines lie closer than their labels are tall.
+  const std::vector<float> centres = spread_labels(lines, ui::text_size("x", style).y);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const MetricLabel& metric = labels[i];
+    ui::paint::line({grid.rect.left - 6, lines[i]}, {grid.rect.right + 6, lines[i]},
+                    dimmed(metric.colour), 1.5f);
     const std::string text =
         metric.row == 0 ? metric.label : fmt::format("{} {}", metric.label, std::abs(metric.row));
-    ui::paint::text({grid.rect.left - 10, y}, ui::anchor::right_centre, text,
+    ui::paint::text({grid.rect.left - 10, centres[i]}, ui::anchor::right_centre, text,
                     style.in(metric.colour));
   }
 }
