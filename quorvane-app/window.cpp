@@ -79,6 +79,20 @@ float desktop_scale() {
   return SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi >= dense_dpi ? 2 : 1;
 }
 
+// The first size in window units, made smaller where the screen is: a window larger than the
+// screen would put its menu bar out of reach when no window manager fits it. The offscreen driver's
+// screen means nothing, so an unattended run keeps the whole size.
+SDL_Point first_window_size(float units_per_point, bool offscreen) {
+  const auto units = [&](float points) { return static_cast<int>(points * units_per_point); };
+  SDL_Point size{units(first_size.x), units(first_size.y)};
+  SDL_Rect usable{};
+  if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    size.x = std::max(std::min(size.x, usable.w), units(least_size.x));
+    size.y = std::max(std::min(size.y, usable.h), units(least_size.y));
+  }
+  return size;
+}
+
 std::string_view gl_string(GLenum name) {
   const auto* text = reinterpret_cast<const char*>(glGetString(name));
   return text ? text : "unknown";
@@ -146,8 +160,9 @@ Window::Window(bool may_be_offscreen)
     SDL_GL_SetAttribute(channel, 8);
   }
   const auto units = [&](float points) { return static_cast<int>(points * units_per_point_); };
+  const SDL_Point first = first_window_size(units_per_point_, offscreen_);
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             units(first_size.x), units(first_size.y),
+                             first.x, first.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) fail_with_sdl_error("could not open the window");
   SDL_SetWindowMinimumSize(window_, units(least_size.x), units(least_size.y));

@@ -290,5 +290,20 @@ TEST(Signals, EndTheProgramWhateverIsUnsaved) {
   }
 }
 
+// With no window manager to fit it, a window larger than the screen would hang off its edges and
+// put the menu bar out of reach.
+TEST(Window, OpensWithinAScreenSmallerThanItsOwnSize) {
+  constexpr Point small{1024, 700};
+  const TemporaryFolder folder;
+  VirtualScreen screen(small);
+  Process editor({program}, {{"DISPLAY", screen.name()}}, folder.path());
+  ASSERT_TRUE(eventually([&] { return !screen.windows("Quorvane").empty(); }));
+  const Box box = screen.box_of(screen.windows("Quorvane").at(0));
+  EXPECT_GE(box.left, 0);
+  EXPECT_GE(box.top, 0);
+  EXPECT_LE(box.right, small.x);
+  EXPECT_LE(box.bottom, small.y);
+}
+
 }  // namespace
 }  // namespace quorvane::test

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fmt/format.h>
 #include <optext/words.h>
 #include <unistd.h>
 
@@ -29,11 +30,12 @@ std::string title_of(Display* display, Window window) {
 
 // Servers in different network namespaces cannot see which numbers are taken, but they share files
 // that are named by the number. A process id is a number that no other test has.
-VirtualScreen::VirtualScreen() : name_(":" + std::to_string(1000 + getpid() % 50000)) {
+VirtualScreen::VirtualScreen(Point size) : name_(":" + std::to_string(1000 + getpid() % 50000)) {
   isolate_network();
   server_.emplace(
-      std::vector<std::string>{"Xvfb", name_, "-screen", "0", "1440x900x24", "-noreset",
-                               "-nolisten", "tcp", "-nolisten", "unix", "-displayfd", "1"},
+      std::vector<std::string>{"Xvfb", name_, "-screen", "0",
+                               fmt::format("{}x{}x24", size.x, size.y), "-noreset", "-nolisten",
+                               "tcp", "-nolisten", "unix", "-displayfd", "1"},
       Environment{}, "/");
   if (eventually([&] { return !server_->output().empty() || !server_->running(); })) {
     display_ = XOpenDisplay(name_.c_str());
@@ -118,6 +120,16 @@ std::vector<unsigned long> VirtualScreen::windows(std::string_view title) const 
   }
   XFree(children);
   return found;
+}
+
+Box VirtualScreen::box_of(unsigned long window) const {
+  XWindowAttributes state{};
+  XGetWindowAttributes(display_, window, &state);
+  int left = 0;
+  int top = 0;
+  Window ignored = 0;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &left, &top, &ignored);
+  return {left, top, left + state.width, top + state.height};
 }
 
 void VirtualScreen::focus(unsigned long window) {

@@ -13,7 +13,8 @@ struct _XDisplay;
 
 namespace quorvane::test {
 
-// The display is exactly as large as the editor's window, so these are window positions too.
+// Unless a test asks for another size, the display is exactly as large as the editor's window, so
+// these are window positions too.
 struct Point {
   int x;
   int y;
@@ -30,7 +31,7 @@ enum class Mouse { left = 1, middle, right, wheel_up, wheel_down };
 
 class VirtualScreen {
  public:
-  VirtualScreen();
+  explicit VirtualScreen(Point size = {1440, 900});
   VirtualScreen(const VirtualScreen&) = delete;
   ~VirtualScreen();
 
@@ -54,6 +55,8 @@ class VirtualScreen {
 
   // The top-level windows that show and have this in their title.
   std::vector<unsigned long> windows(std::string_view title) const;
+  // Where a window lies on the screen.
+  Box box_of(unsigned long window) const;
   void focus(unsigned long window);
   // As a click on its close button would.
   void ask_to_close(unsigned long window);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "gui/text/add_menus.h"
 #include "gui/widgets/widgets.h"
@@ -114,12 +116,20 @@ ui::Colour dimmed(ui::Colour colour) {
 
 void paint_metric_lines(const Grid& grid, const txops::Metrics& metrics, std::int32_t k) {
   constexpr ui::TextStyle style = ui::style::body.sized(11.5f);
-  for (const MetricLabel& metric : metric_labels(metrics)) {
-    const float y = grid.origin.y - static_cast<float>(metric.row * k) * grid.cell;
-    ui::paint::line({grid.rect.left - 6, y}, {grid.rect.right + 6, y}, dimmed(metric.colour), 1.5f);
+  const std::vector<MetricLabel> labels = metric_labels(metrics);
+  std::vector<float> lines;
+  for (const MetricLabel& metric : labels) {
+    lines.push_back(grid.origin.y - static_cast<float>(metric.row * k) * grid.cell);
+  }
+  // On a small grid the lines lie closer than their labels are tall.
+  const std::vector<float> centres = spread_labels(lines, ui::text_size("x", style).y);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const MetricLabel& metric = labels[i];
+    ui::paint::line({grid.rect.left - 6, lines[i]}, {grid.rect.right + 6, lines[i]},
+                    dimmed(metric.colour), 1.5f);
     const std::string text =
         metric.row == 0 ? metric.label : fmt::format("{} {}", metric.label, std::abs(metric.row));
-    ui::paint::text({grid.rect.left - 10, y}, ui::anchor::right_centre, text,
+    ui::paint::text({grid.rect.left - 10, centres[i]}, ui::anchor::right_centre, text,
                     style.in(metric.colour));
   }
 }
@@ -200,9 +210,10 @@ void paint_titles(const ui::Rect& view, const GlyphShown& shown, const GlyphPict
   }
 }
 
-// The cell under the pointer, and the line of the stroke there.
-void paint_readout(const ui::Rect& view, const GlyphPicture& picture, const TextDocument& document,
-                   GlyphCell pointed, const StrokeCells* hovered) {
+// The cell under the pointer, and the line of the stroke there. Returns where it was drawn.
+ui::Rect paint_readout(const ui::Rect& view, const GlyphPicture& picture,
+                       const TextDocument& document, GlyphCell pointed,
+                       const StrokeCells* hovered) {
   const DesignCell cell = design_cell(pointed, picture.unit());
   std::string readout =
       fmt::format("{} {} {}", picture.hand_drawn ? "pixel" : "cell", cell.x, cell.y);
@@ -210,8 +221,29 @@ void paint_readout(const ui::Rect& view, const GlyphPicture& picture, const Text
     readout += fmt::format(" · line {}: {}", hovered->line + 1,
                            optext::trim(document.line_text(hovered->line)));
   }
-  ui::paint::text({view.left + 12, view.bottom - 8}, ui::anchor::bottom_left, readout,
-                  ui::style::monospace.in(ui::rgb(0xc8c8c8)));
+  return ui::paint::text({view.left + 12, view.bottom - 8}, ui::anchor::bottom_left, readout,
+                         ui::style::monospace.in(ui::rgb(0xc8c8c8)));
+}
+
+// The hint sits in the bottom-right corner. Where it would run into the readout it goes up a line,
+// on a plate so that it reads over the picture.
+void paint_hint(const ui::Rect& view, const std::optional<ui::Rect>& readout) {
+  constexpr std::string_view hint =
+      "Click: select the stroke · Drag: draw a line · Right-click: add";
+  constexpr float gap = 16;
+  constexpr ui::Vec2 plate_margin{4, 2};
+  const ui::TextStyle style = ui::style::body.sized(12).in(ui::rgb(0x828282));
+  const ui::Vec2 size = ui::text_size(hint, style);
+  const ui::Vec2 corner{view.right - 12, view.bottom - 8};
+  if (!readout || readout->right + gap <= corner.x - size.x) {
+    ui::paint::text(corner, ui::anchor::bottom_right, hint, style);
+    return;
+  }
+  const ui::Vec2 raised{corner.x, readout->top - 2 * plate_margin.y};
+  ui::paint::fill({raised.x - size.x - plate_margin.x, raised.y - size.y - plate_margin.y,
+                   raised.x + plate_margin.x, raised.y + plate_margin.y},
+                  ui::faded(ui::theme::backdrop, 0.8f), ui::theme::rounding);
+  ui::paint::text(raised, ui::anchor::bottom_right, hint, style);
 }
 
 }  // namespace
@@ -263,10 +295,9 @@ void GlyphView::draw(App& app) {
   }
 
   paint_titles(view, *shown, *picture, font, document);
-  if (over_grid) paint_readout(view, *picture, document, pointed, hovered);
-  ui::paint::text({view.right - 12, view.bottom - 8}, ui::anchor::bottom_right,
-                  "Click: select the stroke · Drag: draw a line · Right-click: add",
-                  ui::style::body.sized(12).in(ui::rgb(0x828282)));
+  std::optional<ui::Rect> readout;
+  if (over_grid) readout = paint_readout(view, *picture, document, pointed, hovered);
+  paint_hint(view, readout);
 
   if (area.clicked()) {
     if (const std::optional<std::size_t> line = clicked_line(*shown, hovered)) {

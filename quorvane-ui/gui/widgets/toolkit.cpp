@@ -117,7 +117,11 @@ void reset_for_frame(Context& ui) {
   ui.next_frame_after.reset();
   ui.settled = true;
   ui.id_uses.clear();
-  ui.last_sizes = std::exchange(ui.sizes, {});
+  // What was not drawn keeps the size it last had, so that it comes back at that size: the panels
+  // of another workspace are laid out right at once, and a list's scroll is not bounded by a
+  // height that its bottom bar has yet to take from it.
+  for (const auto& [id, size] : ui.sizes) ui.last_sizes.insert_or_assign(id, size);
+  ui.sizes.clear();
   ui.tooltip.clear();
   ui.previous_focused_field = std::exchange(ui.focused_field, 0);
 }

@@ -4,6 +4,7 @@
 #include "outputs/size_report.h"
 #include "tests/editor_test.h"
 #include "workspaces/text/glyph_picture.h"
+#include "workspaces/text/metric_labels.h"
 #include "workspaces/text/sizes_atlas.h"
 
 namespace quorvane {
@@ -81,6 +82,21 @@ TEST_F(TextPictures, NoPictureIsLargerThanTheLimit) {
       refusal(fmt::format("capture.canvas --size 32 --zoom 16 --text {}", std::string(200, 'H'))),
       EndsWith(too_large));
   EXPECT_THAT(reply("capture.canvas --text HH"), StartsWith("\"HH\" set at size 1"));
+}
+
+// The metric lines of a small grid lie closer than their labels are tall.
+TEST(MetricLabels, CrowdedLabelsSpreadRoundTheirLinesAndTheOthersStay) {
+  const struct {
+    std::vector<float> lines;
+    std::vector<float> centres;
+  } cases[] = {
+      {{10, 40, 80}, {10, 40, 80}},        {{10, 18}, {7, 21}},
+      {{0, 5, 100}, {-4.5f, 9.5f, 100}},   {{0, 0, 0}, {-14, 0, 14}},
+      {{0, 20, 26, 30}, {-2, 12, 26, 40}}, {{}, {}},
+  };
+  for (const auto& [lines, centres] : cases) {
+    EXPECT_THAT(spread_labels(lines, 14), testing::Pointwise(testing::FloatEq(), centres));
+  }
 }
 
 }  // namespace

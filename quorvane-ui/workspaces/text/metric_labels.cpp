@@ -22,4 +22,31 @@ std::vector<MetricLabel> metric_labels(const txops::Metrics& metrics) {
   return labels;
 }
 
+// With q = centre − i·height the labels must have ascending q, and the nearest such q is found by
+// pooling adjacent runs that are out of order into their mean.
+std::vector<float> spread_labels(const std::vector<float>& wanted, float height) {
+  struct Run {
+    float sum = 0;
+    std::size_t count = 0;
+    float mean() const { return sum / static_cast<float>(count); }
+  };
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    runs.push_back({wanted[i] - static_cast<float>(i) * height, 1});
+    while (runs.size() > 1 && runs[runs.size() - 2].mean() > runs.back().mean()) {
+      const Run last = runs.back();
+      runs.pop_back();
+      runs.back().sum += last.sum;
+      runs.back().count += last.count;
+    }
+  }
+  std::vector<float> centres;
+  for (const Run& run : runs) {
+    for (std::size_t j = 0; j < run.count; ++j) {
+      centres.push_back(run.mean() + static_cast<float>(centres.size()) * height);
+    }
+  }
+  return centres;
+}
+
 }  // namespace quorvane

@@ -355,6 +355,38 @@ TEST_F(Widgets, AnAreaAtItsBottomFollowsLinesAddedWhileItWasNotDrawn) {
   EXPECT_TRUE(last_line_shows());
 }
 
+// As when another workspace shows and then this one again: a list scrolled to its end, above a bar
+// that is as high as its content, still shows its end.
+TEST_F(Widgets, APanelThatComesBackKeepsItsSizeAndItsListItsEnd) {
+  int showing = 0;
+  bool at_end = true;
+  Rect view;
+  show([&] {
+    const Id workspace(static_cast<std::size_t>(showing));
+    Rect region = available_rect();
+    {
+      const Panel bar("bar", region, Side::bottom);
+      button("Up");
+      button("Down");
+    }
+    const Panel rest("rest", region);
+    ScrollOptions options;
+    if (std::exchange(at_end, false)) options.scroll_to = Vec2{-1, 1e6f};
+    const ScrollArea scroll("lines", options);
+    for (int i = 0; i < (showing == 0 ? 200 : 5); ++i) {
+      label(std::to_string(i));
+      if (showing == 0) note("last");
+    }
+    view = scroll.view();
+  });
+  ASSERT_LE(rects.at("last").bottom, view.bottom + 1);
+  showing = 1;
+  run();
+  showing = 0;
+  run();
+  EXPECT_LE(rects.at("last").bottom, view.bottom + 1);
+}
+
 TEST_F(Widgets, AnUnchangedFrameIsNotRenderedAgainUnlessItsPictureIs) {
   Texture texture;
   std::uint64_t version = 1;
