@@ -23,4 +23,14 @@ std::vector<std::string_view> code_blocks(std::string_view path, std::string_vie
   return blocks;
 }
 
+std::vector<std::string_view> documents(std::string_view language) {
+  std::vector<std::string_view> found =
+      code_blocks("docs/" + std::string(language) + ".md", language);
+  const std::string extension = '.' + std::string(language);
+  for (const File& embedded : files()) {
+    if (embedded.path.ends_with(extension)) found.push_back(embedded.content);
+  }
+  return found;
+}
+
 }  // namespace builtin

@@ -21,4 +21,8 @@ std::string_view file(std::string_view path);
 // The code blocks of a built-in Markdown document that are marked as `language`.
 std::vector<std::string_view> code_blocks(std::string_view path, std::string_view language);
 
+// Every built-in document of a language such as "mxop": the code blocks of its reference
+// (docs/mxop.md), then each embedded file that ends in .mxop.
+std::vector<std::string_view> documents(std::string_view language);
+
 }  // namespace builtin

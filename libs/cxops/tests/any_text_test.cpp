@@ -89,8 +89,7 @@ void expect_whole(const std::string& text) {
 }
 
 TEST(AnyText, BuildsAndIsWrittenWholeAndConsistent) {
-  std::vector<std::string_view> sources = builtin::code_blocks("docs/cxop.md", "cxop");
-  sources.push_back(builtin::file("assets/starters/creature.cxop"));
+  std::vector<std::string_view> sources = builtin::documents("cxop");
   sources.push_back(everything);
   ASSERT_THAT(build_clean(std::string(everything)).mesh.faces, testing::Not(testing::IsEmpty()));
 

@@ -66,10 +66,7 @@ void expect_whole(const std::string& text, bool with_every_prefix) {
 }
 
 TEST(AnyText, BuildsAndIsWrittenAndItsMxobComesBack) {
-  std::vector<std::string_view> sources = builtin::code_blocks("docs/mxop.md", "mxop");
-  for (const builtin::File& file : builtin::files()) {
-    if (file.path.ends_with(".mxop")) sources.push_back(file.content);
-  }
+  std::vector<std::string_view> sources = builtin::documents("mxop");
   sources.push_back(every_op);
 
   std::mt19937 random(5);

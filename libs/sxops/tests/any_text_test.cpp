@@ -85,10 +85,7 @@ void expect_whole(const std::string& text, NoteCache& cache, bool with_every_pre
 }
 
 TEST(AnyText, CompilesAndRendersAndItsSxobPlaysTheSame) {
-  std::vector<std::string_view> sources = builtin::code_blocks("docs/sxop.md", "sxop");
-  for (const builtin::File& file : builtin::files()) {
-    if (file.path.ends_with(".sxop")) sources.push_back(file.content);
-  }
+  std::vector<std::string_view> sources = builtin::documents("sxop");
   sources.push_back(every_op);
 
   std::mt19937 random(4);
