@@ -232,8 +232,10 @@ class Writer : optext::FirstError {
     put(map.region ? *regions_.find(*map.region) + 1 : 0, map.parts, map.turn);
   }
   template <class Enum>
-  requires std::is_enum_v<Enum>
-  void add(Enum value) { add(static_cast<std::uint8_t>(value)); }
+    requires std::is_enum_v<Enum>
+  void add(Enum value) {
+    add(static_cast<std::uint8_t>(value));
+  }
   template <class Value>
   void add(const std::optional<Value>& present) {
     add(*present);

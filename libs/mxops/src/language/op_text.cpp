@@ -182,8 +182,10 @@ class OpText {
     for (const float number : numbers) add(number);
   }
   template <class Enum>
-  requires std::is_enum_v<Enum>
-  void add(Enum choice) { add(word(choice)); }
+    requires std::is_enum_v<Enum>
+  void add(Enum choice) {
+    add(word(choice));
+  }
 
   // Left out when the field has the value that it starts with.
   template <class Kind, class Field>
