@@ -81,7 +81,10 @@ TEST(Agent, EveryRefusalIsSeenOverASocket) {
 TEST(Agent, ThePortBindsAtOnceAfterAKillButNeverTwice) {
   UnattendedEditor first;
   first.call("doc_check");
-  EXPECT_THAT(UnattendedEditor().process.errors(),
+  TemporaryFolder folder;
+  Process second({QUORVANE_PROGRAM, "--mcp"}, {}, folder.path());
+  EXPECT_TRUE(eventually([&] { return second.errors().find("[mcp] ") != std::string::npos; }));
+  EXPECT_THAT(second.errors(),
               HasSubstr("[mcp] MCP server error: 127.0.0.1:8767 is already in use"));
 
   ::kill(first.process.id(), SIGKILL);

@@ -6,15 +6,17 @@
 #include "mcp/server.h"
 #include "mcp/tests/client.h"
 #include "mcp/tests/support.h"
-#include "support/process.h"
+#include "support/mcp_port.h"
 
 namespace quorvane::test {
+
+static_assert(test::mcp_port == quorvane::mcp_port);
 
 class UnattendedEditor {
  public:
   explicit UnattendedEditor(const Environment& environment = {})
-      : process(start(environment, folder)) {
-    if (!eventually([&] { return process.errors().find("[mcp] ") != std::string::npos; })) {
+      : process(start_with_server({}, environment, folder.path())) {
+    if (!serves_mcp(process)) {
       throw std::runtime_error("the editor did not start: " + process.errors());
     }
     client.connect(mcp_port);
@@ -37,12 +39,6 @@ class UnattendedEditor {
   TemporaryFolder folder;
   Process process;
   Client client;
-
- private:
-  static Process start(const Environment& environment, const TemporaryFolder& folder) {
-    isolate_network();
-    return Process({QUORVANE_PROGRAM, "--mcp"}, environment, folder.path());
-  }
 };
 
 }  // namespace quorvane::test

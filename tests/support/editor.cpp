@@ -6,10 +6,10 @@
 
 #include <array>
 
+#include "support/mcp_port.h"
+
 namespace quorvane::test {
 namespace {
-
-constexpr std::uint16_t mcp_port = 8767;
 
 // A corner of the "File" title's highlight, and a place that never reacts to the pointer.
 constexpr Point file_title{10, 14};
@@ -38,11 +38,6 @@ std::optional<std::string> post(const std::string& body) {
   return head == std::string::npos ? std::nullopt : std::optional(reply.substr(head + 4));
 }
 
-std::vector<std::string> command_line(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {program, "--mcp"});
-  return arguments;
-}
-
 Environment in_window(Environment environment, const VirtualScreen& screen,
                       const TemporaryFolder& folder) {
   environment["DISPLAY"] = screen.name();
@@ -53,9 +48,9 @@ Environment in_window(Environment environment, const VirtualScreen& screen,
 }  // namespace
 
 Editor::Editor(std::vector<std::string> arguments, Environment environment)
-    : process(command_line(std::move(arguments)), in_window(std::move(environment), screen, folder),
-              folder.path()) {
-  if (!eventually([&] { return post("{}") || !process.running(); }) || !process.running()) {
+    : process(start_with_server(std::move(arguments),
+                                in_window(std::move(environment), screen, folder), folder.path())) {
+  if (!serves_mcp(process)) {
     throw std::runtime_error("the editor did not start: " + process.errors());
   }
   call("app_status");

@@ -20,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 
 void redirect(int descriptor, const fs::path& path) {
   dup2(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600), descriptor);
@@ -44,6 +45,28 @@ void redirect(int descriptor, const fs::path& path) {
   execvp(arguments[0], arguments.data());
   std::perror(arguments[0]);
   _exit(127);
+}
+
+// The network namespace gives the loopback device down. A test of how the tests behave without a
+// network of their own asks for the machine's with QUORVANE_TEST_NETWORK=shared.
+bool make_network_of_own() {
+  if (const char* network = std::getenv("QUORVANE_TEST_NETWORK");
+      network && network == "shared"sv) {
+    return false;
+  }
+  const std::string users = fmt::format("{0} {0} 1", getuid());
+  const std::string groups = fmt::format("{0} {0} 1", getgid());
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;
+  write_text("/proc/self/setgroups", "deny");
+  write_text("/proc/self/uid_map", users);
+  write_text("/proc/self/gid_map", groups);
+
+  ifreq loopback{.ifr_ifrn = {.ifrn_name = "lo"}};
+  loopback.ifr_flags = IFF_UP;
+  const int any_socket = socket(AF_INET, SOCK_DGRAM, 0);
+  ioctl(any_socket, SIOCSIFFLAGS, &loopback);
+  close(any_socket);
+  return true;
 }
 
 }  // namespace
@@ -110,20 +133,9 @@ int Process::wait() {
   return *status_;
 }
 
-void isolate_network() {
-  const std::string users = fmt::format("{0} {0} 1", getuid());
-  const std::string groups = fmt::format("{0} {0} 1", getgid());
-  static const bool isolated = unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0;
-  if (!isolated) return;
-  write_text("/proc/self/setgroups", "deny");
-  write_text("/proc/self/uid_map", users);
-  write_text("/proc/self/gid_map", groups);
-
-  ifreq loopback{.ifr_ifrn = {.ifrn_name = "lo"}};
-  loopback.ifr_flags = IFF_UP;
-  const int any_socket = socket(AF_INET, SOCK_DGRAM, 0);
-  ioctl(any_socket, SIOCSIFFLAGS, &loopback);
-  close(any_socket);
+bool isolate_network() {
+  static const bool isolated = make_network_of_own();
+  return isolated;
 }
 
 }  // namespace quorvane::test

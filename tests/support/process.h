@@ -57,7 +57,8 @@ class Process {
 };
 
 // Gives this process and its children a loopback network of their own, where the system allows it,
-// so that the fixed MCP port is free. Where it does not, CTest runs such tests one at a time.
-void isolate_network();
+// so that the fixed MCP port is free; true when they have one. Where they have not, CTest runs such
+// tests one at a time, and mcp_port.h keeps them from another server on the port.
+bool isolate_network();
 
 }  // namespace quorvane::test
