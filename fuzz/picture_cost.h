@@ -1,0 +1,83 @@
+// How much drawing a picture asks for, so that the picture targets render the small ones, which
+// reach every op, and only check the large ones.
+#pragma once
+
+#include <pxops/document.h>
+#include <pxops/render.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace fuzz {
+
+// Above this the targets parse, check and size a picture but do not draw it.
+inline constexpr std::uint64_t max_picture_cost = std::uint64_t{1} << 17;
+
+// A bound, in pixels, on what rendering the document writes. Each op may cover its surface; a
+// stroke may be walked along the whole extent of its numbers, with each step a pen wide, even where
+// it leaves the surface; a `place` stamps its group; an `sdf` line samples the canvas and fills
+// its field. Lines that are off count too.
+inline std::uint64_t picture_cost(const pxops::Document& document) {
+  const auto area = [](std::int64_t w, std::int64_t h) {
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(w, 0)) *
+           static_cast<std::uint64_t>(std::max<std::int64_t>(h, 0));
+  };
+  std::int64_t canvas_w = pxops::default_canvas_side;
+  std::int64_t canvas_h = pxops::default_canvas_side;
+  std::uint64_t surface = area(canvas_w, canvas_h);
+  std::map<std::string, std::uint64_t> groups;
+  std::uint64_t pen = 1;
+  std::uint64_t paint = 1;  // noise does the work of each octave at every pixel it paints
+  std::uint64_t cost = 0;
+  for (const pxops::Line& line : document.lines) {
+    const pxops::Op* held = line.op();
+    if (!held) continue;
+    pxops::Op op = *held;
+    std::uint64_t reach = 0;
+    for (const pxops::NumberField& field : op.number_fields()) {
+      if (field.name == "seed") continue;
+      reach += static_cast<std::uint64_t>(std::abs(std::int64_t{*field.value}));
+    }
+    cost += surface * paint + reach * pen * pen;
+    if (const auto* canvas = op.as<pxops::CanvasOp>()) {
+      canvas_w = canvas->w;
+      canvas_h = canvas->h;
+      surface = area(canvas_w, canvas_h);
+    } else if (const auto* group = op.as<pxops::GroupOp>()) {
+      surface = area(group->w, group->h);
+      groups[group->name] = surface;
+    } else if (op.is<pxops::EndOp>()) {
+      surface = area(canvas_w, canvas_h);
+    } else if (const auto* thickness = op.as<pxops::ThicknessOp>()) {
+      pen = static_cast<std::uint64_t>(std::clamp(thickness->n, 1, pxops::max_thickness));
+    } else if (const auto* noise = op.as<pxops::NoiseOp>(); noise && noise->noise) {
+      paint = std::max(paint, static_cast<std::uint64_t>(
+                                  std::clamp(noise->noise->octaves, 1, pxops::max_octaves)));
+    } else if (const auto* place = op.as<pxops::PlaceOp>()) {
+      const auto found = groups.find(place->name);
+      if (found != groups.end()) cost += found->second;
+    } else if (const auto* sdf = op.as<pxops::SdfOp>()) {
+      const sdf::SdfSettings& settings = sdf->settings;
+      const std::uint64_t upscale = std::max<std::uint32_t>(settings.upscale, 1);
+      // A side left at 0 follows the canvas's proportions, or takes its size.
+      std::int64_t w = settings.width;
+      std::int64_t h = settings.height;
+      if (w == 0 && h == 0) {
+        w = canvas_w;
+        h = canvas_h;
+      } else if (w == 0) {
+        w = h * canvas_w / std::max<std::int64_t>(canvas_h, 1) + 1;
+      } else if (h == 0) {
+        h = w * canvas_h / std::max<std::int64_t>(canvas_w, 1) + 1;
+      }
+      const std::int64_t padding = settings.padding;
+      cost += area(canvas_w, canvas_h) * upscale * upscale + area(w + 2 * padding, h + 2 * padding);
+    }
+  }
+  return cost;
+}
+
+}  // namespace fuzz
