@@ -10,16 +10,43 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
 // Above this the targets parse, check and size a picture but do not draw it.
 inline constexpr std::uint64_t max_picture_cost = std::uint64_t{1} << 17;
 
-// A bound, in pixels, on what rendering the document writes. Each op may cover its surface; a
-// stroke may be walked along the whole extent of its numbers, with each step a pen wide, even where
-// it leaves the surface; a `place` stamps its group; an `sdf` line samples the canvas and fills
-// its field. Lines that are off count too.
+// How far a stroke may be walked, each step a pen wide, even where it leaves the surface.
+inline std::uint64_t stroke_length(const pxops::Op& op) {
+  const auto span = [](std::int64_t from, std::int64_t to) {
+    return static_cast<std::uint64_t>(std::abs(to - from)) + 1;
+  };
+  const auto path = [&](const std::vector<pxops::Point>& points, bool close) {
+    std::uint64_t length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      length += span(points[i - 1].x, points[i].x) + span(points[i - 1].y, points[i].y);
+    }
+    if (close && !points.empty()) {
+      length += span(points.back().x, points.front().x) + span(points.back().y, points.front().y);
+    }
+    return length;
+  };
+  const auto around = [&](const pxops::Rect& box) { return 2 * (span(0, box.w) + span(0, box.h)); };
+  if (const auto* line = op.as<pxops::LineOp>()) {
+    return span(line->x0, line->x1) + span(line->y0, line->y1);
+  }
+  if (const auto* poly = op.as<pxops::PolyOp>()) return path(poly->points, poly->close);
+  if (const auto* rect = op.as<pxops::RectOp>()) return around(rect->rect);
+  if (const auto* ellipse = op.as<pxops::EllipseOp>()) return around(ellipse->rect);
+  if (const auto* pixel = op.as<pxops::PixelOp>()) return pixel->points.size();
+  if (const auto* run = op.as<pxops::RunOp>()) return run->colours.size();
+  return 0;
+}
+
+// A bound, in pixels, on what rendering the document writes. Each op may cover its surface and
+// walk its stroke with the pen; a `place` stamps its group; an `sdf` line samples the canvas and
+// fills its field. Lines that are off count too.
 inline std::uint64_t picture_cost(const pxops::Document& document) {
   const auto area = [](std::int64_t w, std::int64_t h) {
     return static_cast<std::uint64_t>(std::max<std::int64_t>(w, 0)) *
@@ -35,13 +62,8 @@ inline std::uint64_t picture_cost(const pxops::Document& document) {
   for (const pxops::Line& line : document.lines) {
     const pxops::Op* held = line.op();
     if (!held) continue;
-    pxops::Op op = *held;
-    std::uint64_t reach = 0;
-    for (const pxops::NumberField& field : op.number_fields()) {
-      if (field.name == "seed") continue;
-      reach += static_cast<std::uint64_t>(std::abs(std::int64_t{*field.value}));
-    }
-    cost += surface * paint + reach * pen * pen;
+    const pxops::Op& op = *held;
+    cost += surface * paint + stroke_length(op) * pen * pen;
     if (const auto* canvas = op.as<pxops::CanvasOp>()) {
       canvas_w = canvas->w;
       canvas_h = canvas->h;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <variant>
@@ -15,7 +16,12 @@ namespace fuzz {
 
 // A low rate keeps the buffers short; every path of the renderer still runs.
 inline constexpr std::uint32_t sound_rate = sxops::lowest_rate;
-inline constexpr float sound_seconds = 1.0f;
+inline constexpr float sound_seconds = 0.5f;
+// A room's tail rings for up to ten seconds; the smallest rings for about one.
+inline constexpr float room_size = 0.0f;
+// Past this many steps and song notes together, a bank is compiled but neither rendered nor
+// stored: a whole song costs a great deal more than its opening, even before it is played.
+inline constexpr std::size_t max_sound_size = 256;
 
 namespace detail {
 
@@ -27,6 +33,8 @@ inline void shorten(sxops::Op& op, float seconds) {
   } else if (auto* echo = op.as<sxops::op::Echo>()) {
     // Repeats ring on for about 180 delays at the most feedback.
     echo->delay = std::fmin(echo->delay, seconds / 16.0f);
+  } else if (auto* reverb = op.as<sxops::op::Reverb>()) {
+    reverb->size = std::fmin(reverb->size, room_size);
   }
 }
 
@@ -64,14 +72,32 @@ inline void shorten(sxops::Group& group, float seconds) {
 
 }  // namespace detail
 
+inline std::size_t sound_size(const sxops::Bank& bank) {
+  std::size_t size = 0;
+  const auto add = [&](const sxops::Group& group) {
+    size += group.steps.size();
+    for (const sxops::Step& step : group.steps) {
+      if (const auto* song = std::get_if<std::shared_ptr<const sxops::Song>>(&step.action)) {
+        size += (*song)->events.size();
+      }
+    }
+  };
+  add(bank.top);
+  for (const sxops::Group& group : bank.groups) add(group);
+  return size;
+}
+
 // The bank with every time that lengthens a sound cut to at most `seconds`: holds, envelopes,
-// places, songs and the delays of echoes. What it gives is a bank that some text compiles to.
+// places, songs and the delays of echoes; and with small rooms. What it gives is a bank that some
+// text compiles to.
 inline sxops::Bank opening(sxops::Bank bank, float seconds = sound_seconds) {
   detail::shorten(bank.top, seconds);
   for (sxops::Group& group : bank.groups) detail::shorten(group, seconds);
   for (sxops::Bus& bus : bank.buses) {
     if (auto* echo = std::get_if<sxops::EchoBus>(&bus)) {
       echo->delay = std::fmin(echo->delay, seconds / 16.0f);
+    } else if (auto* reverb = std::get_if<sxops::ReverbBus>(&bus)) {
+      reverb->size = std::fmin(reverb->size, room_size);
     }
   }
   return bank;

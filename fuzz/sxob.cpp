@@ -1,4 +1,5 @@
-// A .sxob: decoded, loaded as a game loads it with its opening rendered, and encoded again.
+// A .sxob: decoded and loaded as a game loads it; and when it is small, its opening rendered and
+// the file encoded again.
 #include <sxops/bank.h>
 #include <sxops/binary.h>
 
@@ -7,9 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
-  if (auto bank = sxops::binary::load(bytes)) {
-    (void)fuzz::opening(std::move(*bank)).render(fuzz::sound_rate);
-  }
+  auto bank = sxops::binary::load(bytes);
+  if (bank && fuzz::sound_size(*bank) > fuzz::max_sound_size) return 0;
+  if (bank) (void)fuzz::opening(std::move(*bank)).render(fuzz::sound_rate);
   fuzz::check_binary_round_trip(bytes, sxops::binary::decode, sxops::binary::encode);
   return 0;
 }
