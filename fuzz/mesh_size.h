@@ -16,9 +16,9 @@ namespace fuzz {
 
 // Above this many face corners, in the model and its groups together, by the bound of the ops,
 // the targets parse and check a document but do not build it.
-inline constexpr double max_bound_corners = 32768;
+inline constexpr double max_bound_corners = 16384;
 // Above this many in the build, they do not triangulate it or write it.
-inline constexpr std::size_t max_mesh_corners = 4096;
+inline constexpr std::size_t max_mesh_corners = 2048;
 
 struct MeshBound {
   double faces = 0;

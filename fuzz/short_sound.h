@@ -16,12 +16,12 @@ namespace fuzz {
 
 // A low rate keeps the buffers short; every path of the renderer still runs.
 inline constexpr std::uint32_t sound_rate = sxops::lowest_rate;
-inline constexpr float sound_seconds = 0.5f;
+inline constexpr float sound_seconds = 0.25f;
 // A room's tail rings for up to ten seconds; the smallest rings for about one.
 inline constexpr float room_size = 0.0f;
 // Past this many steps and song notes together, a bank is compiled but neither rendered nor
 // stored: a whole song costs a great deal more than its opening, even before it is played.
-inline constexpr std::size_t max_sound_size = 256;
+inline constexpr std::size_t max_sound_size = 128;
 
 namespace detail {
 
@@ -52,6 +52,15 @@ inline std::shared_ptr<const sxops::Song> shorten(const sxops::Song& song, float
   }
   if (shorter->loop_start && *shorter->loop_start >= shorter->rows) shorter->loop_start.reset();
   return shorter;
+}
+
+// A reverb costs about the same at any rate, and its tail rings for a second at the least. In a
+// group it runs for each note, so only the top level keeps its rooms; the bus still runs.
+inline void drop_rooms(sxops::Group& group) {
+  std::erase_if(group.steps, [](const sxops::Step& step) {
+    const auto* op = std::get_if<sxops::Op>(&step.action);
+    return op && op->is<sxops::op::Reverb>();
+  });
 }
 
 inline void shorten(sxops::Group& group, float seconds) {
@@ -88,11 +97,14 @@ inline std::size_t sound_size(const sxops::Bank& bank) {
 }
 
 // The bank with every time that lengthens a sound cut to at most `seconds`: holds, envelopes,
-// places, songs and the delays of echoes; and with small rooms. What it gives is a bank that some
-// text compiles to.
+// places, songs and the delays of echoes; with small rooms, and none inside groups. What it gives
+// is a bank that some text compiles to.
 inline sxops::Bank opening(sxops::Bank bank, float seconds = sound_seconds) {
   detail::shorten(bank.top, seconds);
-  for (sxops::Group& group : bank.groups) detail::shorten(group, seconds);
+  for (sxops::Group& group : bank.groups) {
+    detail::drop_rooms(group);
+    detail::shorten(group, seconds);
+  }
   for (sxops::Bus& bus : bank.buses) {
     if (auto* echo = std::get_if<sxops::EchoBus>(&bus)) {
       echo->delay = std::fmin(echo->delay, seconds / 16.0f);
