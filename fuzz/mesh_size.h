@@ -103,11 +103,17 @@ inline MeshBound mesh_bound(const mxops::Document& document) {
     } else if (op->is<mxops::End>()) {
       open_group.reset();
     } else if (const auto* group = op->as<mxops::GroupOp>()) {
-      open_group = group->name;
-      groups[group->name] = {};
+      // A group inside another or a lathe, or of a name defined above, is refused, and its lines
+      // build where they stand.
+      if (!open_group && !open_lathe && !groups.contains(group->name)) {
+        open_group = group->name;
+        groups[group->name] = {};
+      }
     } else if (const auto* subdivide = op->as<mxops::Subdivide>()) {
-      // A face of n corners becomes n quads.
-      for (std::uint32_t level = 0; level < subdivide->levels && built.faces > 0; ++level) {
+      // A face of n corners becomes n quads. Past the limit a level is refused.
+      for (std::uint32_t level = 0;
+           level < subdivide->levels && built.corners > 0 && built.corners < mxops::max_corners;
+           ++level) {
         built = {built.corners, 4 * built.corners};
       }
     } else if (const auto* slice = op->as<mxops::Slice>()) {

@@ -82,11 +82,17 @@ inline std::uint64_t picture_cost(const pxops::Document& document) {
       const auto found = groups.find(place->name);
       if (found != groups.end()) cost += found->second;
     } else if (const auto* sdf = op.as<pxops::SdfOp>()) {
+      // Settings past the text's ranges, which a .pxob may hold, count as the largest it allows:
+      // the renderer clamps the upscale, and refuses a field so large.
       const sdf::SdfSettings& settings = sdf->settings;
-      const std::uint64_t upscale = std::max<std::uint32_t>(settings.upscale, 1);
+      const std::uint64_t upscale =
+          std::clamp<std::uint32_t>(settings.upscale, 1, sdf::max_upscale);
+      const auto extent = [](std::uint32_t value) {
+        return std::int64_t{std::min(value, sdf::max_extent)};
+      };
       // A side left at 0 follows the canvas's proportions, or takes its size.
-      std::int64_t w = settings.width;
-      std::int64_t h = settings.height;
+      std::int64_t w = extent(settings.width);
+      std::int64_t h = extent(settings.height);
       if (w == 0 && h == 0) {
         w = canvas_w;
         h = canvas_h;
@@ -95,7 +101,7 @@ inline std::uint64_t picture_cost(const pxops::Document& document) {
       } else if (h == 0) {
         h = w * canvas_h / std::max<std::int64_t>(canvas_w, 1) + 1;
       }
-      const std::int64_t padding = settings.padding;
+      const std::int64_t padding = extent(settings.padding);
       cost += area(canvas_w, canvas_h) * upscale * upscale + area(w + 2 * padding, h + 2 * padding);
     }
   }
