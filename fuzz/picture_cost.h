@@ -44,9 +44,9 @@ inline std::uint64_t stroke_length(const pxops::Op& op) {
   return 0;
 }
 
-// A bound, in pixels, on what rendering the document writes. Each op may cover its surface and
-// walk its stroke with the pen; a `place` stamps its group; an `sdf` line samples the canvas and
-// fills its field. Lines that are off count too.
+// A bound on the work of rendering the document, in pixels written. Each op may cover its surface
+// and walk its stroke with the pen; a `place` stamps its group; an `sdf` line samples the canvas
+// and fills its field. Lines that are off count too.
 inline std::uint64_t picture_cost(const pxops::Document& document) {
   const auto area = [](std::int64_t w, std::int64_t h) {
     return static_cast<std::uint64_t>(std::max<std::int64_t>(w, 0)) *
@@ -102,7 +102,9 @@ inline std::uint64_t picture_cost(const pxops::Document& document) {
         h = w * canvas_h / std::max<std::int64_t>(canvas_w, 1) + 1;
       }
       const std::int64_t padding = extent(settings.padding);
-      cost += area(canvas_w, canvas_h) * upscale * upscale + area(w + 2 * padding, h + 2 * padding);
+      // Measuring distances takes several times the work of drawing, for each sample.
+      cost += 16 * area(canvas_w, canvas_h) * upscale * upscale +
+              area(w + 2 * padding, h + 2 * padding);
     }
   }
   return cost;
