@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,9 +45,41 @@ inline std::uint64_t stroke_length(const pxops::Op& op) {
   return 0;
 }
 
+// What a field costs: its texels, padding included, and the samples on which its distances are
+// measured, enough that a canvas pixel gets `upscale` along each side, up to the most that the
+// renderer takes. A sample takes several times the work of a pixel drawn.
+inline std::uint64_t field_cost(const sdf::SdfSettings& settings, std::int64_t canvas_w,
+                                std::int64_t canvas_h) {
+  constexpr double most_samples = 16777216;
+  // Settings past the text's ranges, which a .pxob may hold, count as the largest it allows: the
+  // renderer clamps the upscale, and refuses a field so large.
+  const auto extent = [](std::uint32_t value) {
+    return std::int64_t{std::min(value, sdf::max_extent)};
+  };
+  std::int64_t w = extent(settings.width);
+  std::int64_t h = extent(settings.height);
+  std::int64_t padding = extent(settings.padding);
+  if (settings.output == sdf::Output::Plane || (w == 0 && h == 0)) {
+    w = canvas_w;
+    h = canvas_h;
+    if (settings.output == sdf::Output::Plane) padding = 0;
+  } else if (w == 0) {  // a side left at 0 follows the canvas's proportions
+    w = h * canvas_w / std::max<std::int64_t>(canvas_h, 1) + 1;
+  } else if (h == 0) {
+    h = w * canvas_h / std::max<std::int64_t>(canvas_w, 1) + 1;
+  }
+  const double texels = static_cast<double>(w + 2 * padding) * static_cast<double>(h + 2 * padding);
+  const double upscale = std::clamp<std::uint32_t>(settings.upscale, 1, sdf::max_upscale);
+  const double shrink = std::max(
+      {static_cast<double>(canvas_w) / static_cast<double>(std::max<std::int64_t>(w, 1)),
+       static_cast<double>(canvas_h) / static_cast<double>(std::max<std::int64_t>(h, 1)), 1.0});
+  const double samples = std::min(most_samples, texels * (upscale * shrink) * (upscale * shrink));
+  return static_cast<std::uint64_t>(8 * samples + texels);
+}
+
 // A bound on the work of rendering the document, in pixels written. Each op may cover its surface
-// and walk its stroke with the pen; a `place` stamps its group; an `sdf` line samples the canvas
-// and fills its field. Lines that are off count too.
+// and walk its stroke with the pen; a `place` stamps its group; an `sdf` line measures its field.
+// Lines that are off count too.
 inline std::uint64_t picture_cost(const pxops::Document& document) {
   const auto area = [](std::int64_t w, std::int64_t h) {
     return static_cast<std::uint64_t>(std::max<std::int64_t>(w, 0)) *
@@ -82,29 +115,7 @@ inline std::uint64_t picture_cost(const pxops::Document& document) {
       const auto found = groups.find(place->name);
       if (found != groups.end()) cost += found->second;
     } else if (const auto* sdf = op.as<pxops::SdfOp>()) {
-      // Settings past the text's ranges, which a .pxob may hold, count as the largest it allows:
-      // the renderer clamps the upscale, and refuses a field so large.
-      const sdf::SdfSettings& settings = sdf->settings;
-      const std::uint64_t upscale =
-          std::clamp<std::uint32_t>(settings.upscale, 1, sdf::max_upscale);
-      const auto extent = [](std::uint32_t value) {
-        return std::int64_t{std::min(value, sdf::max_extent)};
-      };
-      // A side left at 0 follows the canvas's proportions, or takes its size.
-      std::int64_t w = extent(settings.width);
-      std::int64_t h = extent(settings.height);
-      if (w == 0 && h == 0) {
-        w = canvas_w;
-        h = canvas_h;
-      } else if (w == 0) {
-        w = h * canvas_w / std::max<std::int64_t>(canvas_h, 1) + 1;
-      } else if (h == 0) {
-        h = w * canvas_h / std::max<std::int64_t>(canvas_w, 1) + 1;
-      }
-      const std::int64_t padding = extent(settings.padding);
-      // Measuring distances takes several times the work of drawing, for each sample.
-      cost += 16 * area(canvas_w, canvas_h) * upscale * upscale +
-              area(w + 2 * padding, h + 2 * padding);
+      cost += field_cost(sdf->settings, canvas_w, canvas_h);
     }
   }
   return cost;
