@@ -216,6 +216,8 @@ TEST_F(Pixels, AnUndoEndsAStrokeAndAnAgentsEditStartsANewStepOfAFieldsDrag) {
   start_with("thickness 9\nsdf upscale 1\n");
   screen.keys("v");
   screen.click(layout::op_line(4));
+  // An agent's call can overtake the click on a loaded machine.
+  editor.settle();
   editor.call("view_sdf", {{"zoom", 1}});
   editor.settle();
   // The agent's edit changes no line's place, so the drag goes on at its line.
