@@ -231,8 +231,7 @@ class Writer : optext::FirstError {
   void add(const UvMap& map) {
     put(map.region ? *regions_.find(*map.region) + 1 : 0, map.parts, map.turn);
   }
-  template <class Enum>
-    requires std::is_enum_v<Enum>
+  template <class Enum, class = std::enable_if_t<std::is_enum_v<Enum>>>
   void add(Enum value) {
     add(static_cast<std::uint8_t>(value));
   }

@@ -181,8 +181,7 @@ class OpText {
   void add(const std::array<float, Size>& numbers) {
     for (const float number : numbers) add(number);
   }
-  template <class Enum>
-    requires std::is_enum_v<Enum>
+  template <class Enum, class = std::enable_if_t<std::is_enum_v<Enum>>>
   void add(Enum choice) {
     add(word(choice));
   }
