@@ -2,6 +2,7 @@
 #include <txops/limits.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "aliases.h"
@@ -54,10 +55,7 @@ int32_t Font::pen_width(uint32_t size) const {
 
 optext::Result<std::optional<GlyphBitmap>> Font::render_glyph(char32_t character,
                                                               uint32_t size) const {
-  GlyphPainter painter(*this, clamped_size(size));
-  OPTEXT_TRY(std::optional<GlyphBitmap> glyph, painter.measure(character));
-  if (glyph) painter.paint(character, *glyph);
-  return glyph;
+  return GlyphRenderer(*this, size).render(character);
 }
 
 optext::Result<SizedFont> Font::at(uint32_t size) const {
@@ -80,8 +78,33 @@ optext::Result<SizedFont> Font::at(uint32_t size) const {
   }
   OPTEXT_TRY(sized.kerning, sized_kerning(*this, characters, size));
 
-  for (auto& [character, glyph] : sized.glyphs) painter.paint(character, glyph);
+  // An alias is its drawn glyph's bitmap again, so each drawn glyph is painted once.
+  std::map<char32_t, const GlyphBitmap*> painted;
+  for (auto& [character, glyph] : sized.glyphs) {
+    const auto [first, is_new] = painted.try_emplace(*painter.resolve(character), &glyph);
+    if (is_new) {
+      painter.paint(character, glyph);
+    } else {
+      glyph.bitmap = first->second->bitmap;
+    }
+  }
   return sized;
+}
+
+GlyphRenderer::GlyphRenderer(const Font& font, uint32_t size)
+    : painter_(std::make_unique<GlyphPainter>(font, clamped_size(size))) {}
+GlyphRenderer::GlyphRenderer(GlyphRenderer&&) noexcept = default;
+GlyphRenderer& GlyphRenderer::operator=(GlyphRenderer&&) noexcept = default;
+GlyphRenderer::~GlyphRenderer() = default;
+
+optext::Result<std::optional<GlyphBitmap>> GlyphRenderer::render(char32_t character) {
+  OPTEXT_TRY(std::optional<GlyphBitmap> glyph, painter_->measure(character));
+  if (glyph) painter_->paint(character, *glyph);
+  return glyph;
+}
+
+std::optional<char32_t> GlyphRenderer::resolve(char32_t character) {
+  return painter_->resolve(character);
 }
 
 }  // namespace txops
