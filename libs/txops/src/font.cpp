@@ -19,6 +19,15 @@ int32_t amount_of(const Kerning& kerning, char32_t left, char32_t right) {
   return entry == kerning.end() ? 0 : entry->second;
 }
 
+// The pair's own entry, or else that of the glyphs that their aliases lead to.
+template <class Resolve>
+int32_t kern_of(const Kerning& kerning, char32_t left, char32_t right, Resolve&& resolve) {
+  if (const auto own = kerning.find({left, right}); own != kerning.end()) return own->second;
+  const std::optional<char32_t> left_target = resolve(left);
+  const std::optional<char32_t> right_target = resolve(right);
+  return left_target && right_target ? amount_of(kerning, *left_target, *right_target) : 0;
+}
+
 }  // namespace
 
 int32_t SizedFont::kern(char32_t left, char32_t right) const {
@@ -39,10 +48,8 @@ std::optional<uint32_t> Font::advance(char32_t character) const {
 }
 
 int32_t Font::kern(char32_t left, char32_t right) const {
-  if (const auto own = kerning.find({left, right}); own != kerning.end()) return own->second;
-  const auto left_target = resolve(left);
-  const auto right_target = resolve(right);
-  return left_target && right_target ? amount_of(kerning, *left_target, *right_target) : 0;
+  AliasResolver aliases(*this);
+  return kern_of(kerning, left, right, [&](char32_t c) { return aliases.resolve(c); });
 }
 
 int32_t Font::pen_width(uint32_t size) const {
@@ -92,7 +99,7 @@ optext::Result<SizedFont> Font::at(uint32_t size) const {
 }
 
 GlyphRenderer::GlyphRenderer(const Font& font, uint32_t size)
-    : painter_(std::make_unique<GlyphPainter>(font, clamped_size(size))) {}
+    : font_(&font), painter_(std::make_unique<GlyphPainter>(font, clamped_size(size))) {}
 GlyphRenderer::GlyphRenderer(GlyphRenderer&&) noexcept = default;
 GlyphRenderer& GlyphRenderer::operator=(GlyphRenderer&&) noexcept = default;
 GlyphRenderer::~GlyphRenderer() = default;
@@ -105,6 +112,10 @@ optext::Result<std::optional<GlyphBitmap>> GlyphRenderer::render(char32_t charac
 
 std::optional<char32_t> GlyphRenderer::resolve(char32_t character) {
   return painter_->resolve(character);
+}
+
+int32_t GlyphRenderer::kern(char32_t left, char32_t right) {
+  return kern_of(font_->kerning, left, right, [&](char32_t c) { return painter_->resolve(c); });
 }
 
 }  // namespace txops

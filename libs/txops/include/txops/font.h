@@ -143,7 +143,11 @@ class GlyphRenderer {
   // As `Font::resolve`: characters that it gives alike have the same bitmap.
   std::optional<char32_t> resolve(char32_t character);
 
+  // As `Font::kern`, at size 1.
+  int32_t kern(char32_t left, char32_t right);
+
  private:
+  const Font* font_;
   std::unique_ptr<GlyphPainter> painter_;
 };
 
