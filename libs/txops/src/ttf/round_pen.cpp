@@ -12,10 +12,10 @@ std::optional<std::vector<Polygon>> round_pen_contours(std::span<const Polyline>
 
   // Distances stay squared until every segment is in. The contours are traced through samples
   // within `reach` of their nearest segment, so each segment need lower no others: those keep
-  // whatever positive value they end with. A margin of a step more keeps rounding out of it.
+  // whatever positive value they end with. A margin of a quarter step keeps rounding out of it.
   const double reach = radius + step;
   const auto draw = [&](CellPoint from, CellPoint to) {
-    grid->lower_near(from, to, reach + step,
+    grid->lower_near(from, to, reach + step / 4,
                      [=](CellPoint point) { return squared_distance_to_segment(point, from, to); });
   };
   for (const Polyline& points : polylines) {
