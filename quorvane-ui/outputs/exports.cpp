@@ -36,12 +36,11 @@ Result<void> require_closed_blocks(const TextDocument& document) {
 }
 
 // Aliases can make millions of kerning pairs collide, each with its warning: a reply lists the
-// first dozen, as it lists problems, and then their number.
+// first of them, as it lists problems, and then their number.
 void shorten_warnings(std::vector<std::string>& warnings) {
-  constexpr std::size_t listed = 12;
-  if (warnings.size() <= listed) return;
+  if (warnings.size() <= listed_in_reply) return;
   const std::size_t count = warnings.size();
-  warnings.resize(listed);
+  warnings.resize(listed_in_reply);
   warnings.push_back(fmt::format("… ({} warnings in all)", count));
 }
 
