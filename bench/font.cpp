@@ -6,6 +6,7 @@
 #include <txops/compile.h>
 #include <txops/ttf.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -105,5 +106,22 @@ void ttf_diagonals(benchmark::State& state) {
   state.SetLabel(fmt::format("{} lines", 1 << doublings));
 }
 BENCHMARK(ttf_diagonals)->Name("font/ttf_diagonals")->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
+
+// A glyph of n uses of a dot, none near another: the TrueType export keeps it a composite.
+void ttf_uses_apart(benchmark::State& state) {
+  std::string text = "txop 1\nmetrics line 256 baseline 200 cap 5 x 4 ascender 6 descender 2\n";
+  text += "glyph A 1 {\ndot 0 0\n}\nglyph B 1 {\n";
+  const auto side = static_cast<int>(std::sqrt(static_cast<double>(state.range(0))));
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) text += fmt::format("use A {} {}\n", 2 * x - 250, 2 * y - 250);
+  }
+  const txops::Font font = txops::load_with(optext::as_bytes(text + "}\n"), {}).value();
+  for (auto _ : state) benchmark::DoNotOptimize(txops::ttf::export_font(font).has_value());
+}
+BENCHMARK(ttf_uses_apart)
+    ->Name("font/ttf_uses_apart")
+    ->Arg(4096)
+    ->Arg(16384)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
