@@ -36,6 +36,34 @@ void advance_drag_frame(benchmark::State& state) {
 }
 BENCHMARK(advance_drag_frame)->Name("text/advance_drag_frame")->Unit(benchmark::kMillisecond);
 
+// One edit of a glyph of 48 dots, and the glyph view's picture after it, in a font of n other
+// glyphs.
+void glyph_view_edit(benchmark::State& state) {
+  std::string text = "txop 1\nmetrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
+  text += "glyph A 5 {\n";
+  for (int i = 0; i < 48; ++i) text += fmt::format("dot {} {}\n", i % 5, i / 5);
+  text += "}\n";
+  for (int i = 0; i < state.range(0); ++i) {
+    text += fmt::format("glyph {} 5 {{\nline 0 0 {} 4\n}}\n",
+                        optext::encode_utf8(static_cast<char32_t>(0x4E00 + i)), i % 4);
+  }
+  App app{build_command_table()};
+  load_document(app, WorkspaceKind::Text, text, std::nullopt);
+  TextDocument& document = app.text.document;
+  document.set_selection(3);
+  ViewPictureCache pictures;
+  std::int32_t frame = 0;
+  for (auto _ : state) {
+    document.set_line_op(3, txops::op::Dots{{{frame++ % 5, 0}}}, Gesture{"bench", 3});
+    benchmark::DoNotOptimize(pictures.get(document, glyph_shown(app.text).value(), 1));
+  }
+}
+BENCHMARK(glyph_view_edit)
+    ->Name("text/glyph_view_edit")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
 std::string nth(int n) { return optext::encode_utf8(static_cast<char32_t>(0x4E00 + n)); }
 
 // Glyph A, then `count` characters, each an alias of the one before, and whatever follows.
