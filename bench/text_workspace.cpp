@@ -2,7 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <builtin/files.h>
+#include <optext/utf8.h>
+
 #include "commands/command_table.h"
+#include "outputs/exports.h"
+#include "outputs/size_report.h"
 #include "shell/app.h"
 #include "workspaces/text/font_specimen.h"
 #include "workspaces/text/glyph_drawing.h"
@@ -31,5 +35,126 @@ void advance_drag_frame(benchmark::State& state) {
   }
 }
 BENCHMARK(advance_drag_frame)->Name("text/advance_drag_frame")->Unit(benchmark::kMillisecond);
+
+// One edit of a glyph of 48 dots, and the glyph view's picture after it, in a font of n other
+// glyphs.
+void glyph_view_edit(benchmark::State& state) {
+  std::string text = "txop 1\nmetrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
+  text += "glyph A 5 {\n";
+  for (int i = 0; i < 48; ++i) text += fmt::format("dot {} {}\n", i % 5, i / 5);
+  text += "}\n";
+  for (int i = 0; i < state.range(0); ++i) {
+    text += fmt::format("glyph {} 5 {{\nline 0 0 {} 4\n}}\n",
+                        optext::encode_utf8(static_cast<char32_t>(0x4E00 + i)), i % 4);
+  }
+  App app{build_command_table()};
+  load_document(app, WorkspaceKind::Text, text, std::nullopt);
+  TextDocument& document = app.text.document;
+  document.set_selection(3);
+  ViewPictureCache pictures;
+  std::int32_t frame = 0;
+  for (auto _ : state) {
+    document.set_line_op(3, txops::op::Dots{{{frame++ % 5, 0}}}, Gesture{"bench", 3});
+    benchmark::DoNotOptimize(pictures.get(document, glyph_shown(app.text).value(), 1));
+  }
+}
+BENCHMARK(glyph_view_edit)
+    ->Name("text/glyph_view_edit")
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
+std::string nth(int n) { return optext::encode_utf8(static_cast<char32_t>(0x4E00 + n)); }
+
+// Glyph A, then `count` characters, each an alias of the one before, and whatever follows.
+std::string alias_chain(int count, const std::string& rest = "") {
+  std::string text = "txop 1\nmetrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
+  text += "glyph A 1 {\nline 0 0 0 4\n}\nglyph " + nth(0) + " = A\n";
+  for (int i = 1; i < count; ++i) text += "glyph " + nth(i) + " = " + nth(i - 1) + "\n";
+  return text + rest;
+}
+
+// The size report of a font opened as `text`, made anew each time as after an edit.
+void size_report(benchmark::State& state, const std::string& text) {
+  App app{build_command_table()};
+  load_document(app, WorkspaceKind::Text, text, std::nullopt);
+  for (auto _ : state) benchmark::DoNotOptimize(SizeReports().text(app.text.document));
+}
+
+void report_alias_chain(benchmark::State& state) {
+  size_report(state, alias_chain(static_cast<int>(state.range(0))));
+}
+BENCHMARK(report_alias_chain)
+    ->Name("text/report_alias_chain")
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
+
+// n aliases in a chain and n glyphs that use its end.
+void report_chain_users(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  std::string users;
+  for (int i = 0; i < count; ++i) {
+    users += "glyph " + nth(count + i) + " 1 {\nuse " + nth(count - 1) + "\n}\n";
+  }
+  size_report(state, alias_chain(count, users));
+}
+BENCHMARK(report_chain_users)
+    ->Name("text/report_chain_users")
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
+
+// n glyphs of ink 768 cells apart: the atlas is left out at once.
+void report_far_ink(benchmark::State& state) {
+  std::string text = "txop 1\nmetrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
+  text += "part p 256 256 {\nline 0 0 255 255\n}\n";
+  for (int i = 0; i < state.range(0); ++i) {
+    text += "glyph " + nth(i) + " 5 {\nplace p -256 -256\nplace p 256 256\n}\n";
+  }
+  size_report(state, text);
+}
+BENCHMARK(report_far_ink)
+    ->Name("text/report_far_ink")
+    ->Arg(11)
+    ->Arg(44)
+    ->Unit(benchmark::kMillisecond);
+
+// A specimen of n letters, each at the end of a chain of n aliases, kerned through it.
+void specimen_alias_chain(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  App app{build_command_table()};
+  load_document(app, WorkspaceKind::Text,
+                alias_chain(count, "glyph a = " + nth(count - 1) + "\nkern A A -1\n"),
+                std::nullopt);
+  const std::string text(static_cast<std::size_t>(count), 'a');
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(specimen_layout(*app.text.document.result().font, text));
+  }
+}
+BENCHMARK(specimen_alias_chain)
+    ->Name("text/specimen_alias_chain")
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
+
+// The TrueType export of n aliases, every pair of them kerned against the pair of their glyph.
+void ttf_shared_kerning(benchmark::State& state) {
+  std::string aliases, side;
+  for (int i = 1; i <= state.range(0); ++i) {
+    aliases += "glyph " + nth(i) + " = A\n";
+    side += nth(i);
+  }
+  App app{build_command_table()};
+  load_document(app, WorkspaceKind::Text,
+                alias_chain(1, aliases + "kern A A 2\nkern " + side + " " + side + " 1\n"),
+                std::nullopt);
+  for (auto _ : state) benchmark::DoNotOptimize(ttf_file(app.text).value());
+}
+BENCHMARK(ttf_shared_kerning)
+    ->Name("text/ttf_shared_kerning")
+    ->Arg(256)
+    ->Arg(512)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

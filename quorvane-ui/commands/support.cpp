@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "host/host.h"
+#include "outputs/exports.h"
 #include "shell/app.h"
 
 namespace quorvane {
@@ -65,11 +66,11 @@ std::string problem_lines(const WorkspaceDocument& document, std::size_t limit) 
 }
 
 std::string problems_summary(const WorkspaceDocument& document) {
-  constexpr std::size_t listed = 12;
   const std::size_t count = document.problems().size();
   if (count == 0) return "No problems.";
   return fmt::format("{} problem{}:{}{}", count, count == 1 ? "" : "s",
-                     problem_lines(document, listed), count > listed ? "\n  …" : "");
+                     problem_lines(document, listed_in_reply),
+                     count > listed_in_reply ? "\n  …" : "");
 }
 
 std::string numbered_lines_reply(const WorkspaceDocument& document, std::size_t first,

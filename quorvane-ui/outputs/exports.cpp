@@ -35,6 +35,15 @@ Result<void> require_closed_blocks(const TextDocument& document) {
   return refusal({"this block is never closed with }", open.front()});
 }
 
+// Aliases can make millions of kerning pairs collide, each with its warning: a reply lists the
+// first of them, as it lists problems, and then their number.
+void shorten_warnings(std::vector<std::string>& warnings) {
+  if (warnings.size() <= listed_in_reply) return;
+  const std::size_t count = warnings.size();
+  warnings.resize(listed_in_reply);
+  warnings.push_back(fmt::format("… ({} warnings in all)", count));
+}
+
 }  // namespace
 
 Result<void> require_no_problems(const WorkspaceDocument& document) {
@@ -108,7 +117,9 @@ Result<txops::ttf::TtfExport> ttf_file(const TextWorkspace& text, std::optional<
   txops::ttf::Options options;
   options.pen = pen ? pen : text.view.ttf_pen;
   options.family = family.value_or(font_family_name(text.document.display_name()));
-  return txops::ttf::export_font(*font, options);
+  OPTEXT_TRY(txops::ttf::TtfExport exported, txops::ttf::export_font(*font, options));
+  shorten_warnings(exported.warnings);
+  return exported;
 }
 
 Result<std::string> write_export(Host& host, const std::string& path, const Result<Bytes>& bytes) {

@@ -6,6 +6,7 @@
 
 #include <txops/ttf.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ struct MeshWorkspace;
 struct PixelWorkspace;
 struct SoundWorkspace;
 struct TextWorkspace;
+
+// How many problems, or warnings of an export, a reply lists before "…" stands for the rest.
+inline constexpr std::size_t listed_in_reply = 12;
 
 // Fails with "fix the problems first" and the first of them.
 Result<void> require_no_problems(const WorkspaceDocument& document);

@@ -61,9 +61,9 @@ MeshSizeReport mesh_size_report(const MeshDocument& document) {
           .triangles = triangles.triangle_count()};
 }
 
-std::uint64_t atlas_png_bytes(const txops::Font& font) {
-  const Result<pxops::Image> atlas = sizes_atlas_image(font);
-  return atlas ? atlas->png().size() : 0;
+Result<std::uint64_t> atlas_png_bytes(const txops::Font& font) {
+  OPTEXT_TRY(const pxops::Image atlas, sizes_atlas_image(font));
+  return atlas.png().size();
 }
 
 TextSizeReport text_size_report(const TextDocument& document) {
@@ -75,7 +75,13 @@ TextSizeReport text_size_report(const TextDocument& document) {
   }
   report.parts = font->parts.size();
   report.kerning_pairs = font->kerning.size();
-  report.atlas_png_bytes = or_zero([&] { return atlas_png_bytes(*font); });
+  const Result<Result<std::uint64_t>> atlas =
+      catch_out_of_memory([&] { return atlas_png_bytes(*font); });
+  if (atlas && *atlas) {
+    report.atlas_png_bytes = **atlas;
+  } else {
+    report.atlas_left_out = atlas ? atlas->error() : atlas.error();
+  }
   return report;
 }
 
@@ -140,6 +146,13 @@ std::string size_report_text(const SoundSizeReport& report) {
 }
 
 std::string size_report_text(const TextSizeReport& report) {
+  if (!report.atlas_left_out.empty()) {
+    return fmt::format(
+        "{} glyphs and {} aliases, {} parts, {} kerning pairs. The ops ship as text {}; every "
+        "glyph at sizes 1 to 4 as a 1-bit PNG atlas is left out, since {}; the ops draw any size.",
+        report.glyphs, report.aliases, report.parts, report.kerning_pairs,
+        forms_text(report.ops, WorkspaceKind::Text), report.atlas_left_out);
+  }
   return fmt::format(
       "{} glyphs and {} aliases, {} parts, {} kerning pairs. The ops ship as text {}; every glyph "
       "at sizes 1 to 4 as a 1-bit PNG atlas is {}: the ops are {:.0f}% of it, and draw any size.",

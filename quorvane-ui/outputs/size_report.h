@@ -75,6 +75,7 @@ struct TextSizeReport {
   std::uint64_t aliases = 0;
   std::uint64_t parts = 0;
   std::uint64_t kerning_pairs = 0;
+  std::string atlas_left_out{};  // Why a font has no atlas, which then counts as 0 bytes.
 };
 
 struct CreatureStats {

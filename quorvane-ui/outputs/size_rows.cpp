@@ -25,6 +25,12 @@ SizeRows binary_form_rows(const OpsSizes& ops, const char* label) {
           {"…zipped", ops.binary ? byte_size_text(ops.binary->zipped) : "—"}};
 }
 
+SizeRow atlas_row(const TextSizeReport& report) {
+  constexpr char label[] = "PNG atlas, sizes 1–4";
+  if (report.atlas_left_out.empty()) return {label, byte_size_text(report.atlas_png_bytes)};
+  return {label, "left out", "Too large to make: doc.report says why"};
+}
+
 }  // namespace
 
 SizeRows size_rows(const PixelSizeReport& report) {
@@ -69,7 +75,7 @@ SizeRows size_rows(const TextSizeReport& report) {
                   {"Kerning pairs", std::to_string(report.kerning_pairs)}},
                  text_form_rows(report.ops),
                  binary_form_rows(report.ops, "Ops as .txob"),
-                 {{"PNG atlas, sizes 1–4", byte_size_text(report.atlas_png_bytes)}}});
+                 {atlas_row(report)}});
 }
 
 SizeRows size_rows(const CreatureStats& stats) {

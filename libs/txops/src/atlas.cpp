@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
+#include <set>
 
 #include "draw.h"
 #include "sized.h"
@@ -119,6 +121,23 @@ optext::Result<void> pack(std::vector<Entry>& entries, const AtlasSettings& sett
   return {};
 }
 
+// The fields are measured on the pixels of the size drawn at, before the shrink, once for each
+// drawn glyph: an alias's field is its glyph's field again.
+optext::Result<void> check_samples(GlyphPainter& painter, const std::vector<Entry>& entries,
+                                   uint64_t shrink) {
+  std::set<char32_t> measured;
+  uint64_t samples = 0;
+  for (const Entry& entry : entries) {
+    if (entry.w == 0 || !measured.insert(*painter.resolve(entry.character)).second) continue;
+    samples += uint64_t{columns(entry.texels)} * rows(entry.texels) * shrink * shrink;
+    if (samples > max_atlas_texels) {
+      return optext::fail("the atlas's fields would be measured on more than {} pixels",
+                          max_atlas_texels);
+    }
+  }
+  return {};
+}
+
 // The distance field of an entry that has ink.
 sdf::SdfField make_field(GlyphPainter& painter, const Entry& entry, const SdfAtlas& atlas) {
   // Painting into a larger box than the ink's puts the glyph on the texel grid.
@@ -141,6 +160,14 @@ void add_field(const sdf::SdfField& field, const Entry& entry, SdfAtlas& atlas) 
   const sdf::SdfGrey grey = sdf::grey(field, atlas.settings);
   for (uint64_t row = 0; row < entry.h; ++row) {
     std::copy_n(&grey.values[row * entry.w], entry.w,
+                &atlas.texels[(entry.y + row) * atlas.width + entry.x]);
+  }
+}
+
+// Gives an entry the field already made for another of the same glyph.
+void copy_field(const Entry& from, const Entry& entry, SdfAtlas& atlas) {
+  for (uint64_t row = 0; row < entry.h; ++row) {
+    std::copy_n(&atlas.texels[(from.y + row) * atlas.width + from.x], entry.w,
                 &atlas.texels[(entry.y + row) * atlas.width + entry.x]);
   }
 }
@@ -181,12 +208,21 @@ optext::Result<SdfAtlas> sdf_atlas(const Font& font, const sdf::SdfSettings& fie
   OPTEXT_TRY(std::vector<Entry> entries,
              measure_entries(painter, characters, settings.shrink, field_settings.padding));
   OPTEXT_CHECK(pack(entries, settings, atlas));
+  OPTEXT_CHECK(check_samples(painter, entries, settings.shrink));
   OPTEXT_TRY(atlas.kerning,
              sized_kerning(font, {characters.begin(), characters.end()}, settings.size));
 
   atlas.texels.resize(std::size_t{atlas.width} * atlas.height);
+  std::map<char32_t, const Entry*> made;  // The first entry of each drawn glyph with ink.
   for (const Entry& entry : entries) {
-    if (entry.w != 0) add_field(make_field(painter, entry, atlas), entry, atlas);
+    if (entry.w != 0) {
+      const auto [first, is_new] = made.try_emplace(*painter.resolve(entry.character), &entry);
+      if (is_new) {
+        add_field(make_field(painter, entry, atlas), entry, atlas);
+      } else {
+        copy_field(*first->second, entry, atlas);
+      }
+    }
     atlas.glyphs.push_back(describe(entry, atlas));
   }
   return atlas;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "bounds.h"
 #include "uses.h"
@@ -298,6 +300,7 @@ class Compiler {
         report("glyph {} draws itself ({})", char_text(character), *path);
       }
     }
+    std::vector<std::pair<std::size_t, const Expansion*>> by_line;
     for (const auto& [character, glyph] : font_.glyphs) {
       const Expansion* const expansion = graph.expansion(character);
       if (!expansion || std::holds_alternative<Alias>(glyph)) continue;
@@ -305,11 +308,30 @@ class Compiler {
       line_ = definition == definition_lines_.end() ? base_line_ : definition->second;
       if (expansion->used_items > max_used_items) {
         report("glyph {} uses more than {} items", char_text(character), max_used_items);
+      } else {
+        by_line.emplace_back(line_, expansion);
       }
       if (expansion->depth > max_use_depth) {
         report("glyph {} nests uses more than {} deep", char_text(character), max_use_depth);
       }
       if (!expansion->cells.within(max_reach)) report_out_of_reach();
+    }
+    check_used_in_all(std::move(by_line));
+  }
+
+  // As with `place`, a glyph that would pass the total is refused and the next may still fit. An
+  // alias is drawn as its glyph is, once, so only drawn glyphs count, and only those within the
+  // limit of one glyph.
+  void check_used_in_all(std::vector<std::pair<std::size_t, const Expansion*>> by_line) {
+    std::ranges::stable_sort(by_line, {}, &std::pair<std::size_t, const Expansion*>::first);
+    uint64_t used = 0;
+    for (const auto& [line, expansion] : by_line) {
+      if (used + expansion->used_items > max_font_used_items) {
+        line_ = line;
+        report("the glyphs use more than {} items in all", max_font_used_items);
+      } else {
+        used += expansion->used_items;
+      }
     }
   }
 

@@ -104,13 +104,20 @@ bool GlyphPainter::draw_glyph(char32_t character, int32_t origin_x, int32_t orig
 }
 
 optext::Result<std::optional<GlyphBitmap>> GlyphPainter::measure(char32_t character) {
-  Bounds ink;
-  const auto widen = [&](const StrokePen& pen, const Stroke& stroke) {
-    measure_stroke(pen, stroke, ink);
-  };
-  if (!draw_glyph(character, 0, 0, 0, widen)) return std::nullopt;
+  const std::optional<char32_t> target = aliases_.resolve(character);
+  if (!target) return std::nullopt;
+  const auto [known, is_new] = inks_.try_emplace(*target);
+  if (is_new) {
+    Bounds ink;
+    const auto widen = [&](const StrokePen& pen, const Stroke& stroke) {
+      measure_stroke(pen, stroke, ink);
+    };
+    if (draw_glyph(*target, 0, 0, 0, widen)) known->second = ink;
+  }
+  if (!known->second) return std::nullopt;
+  const Bounds& ink = *known->second;
 
-  const DrawnGlyph& drawn = *aliases_.drawn(character);
+  const DrawnGlyph& drawn = *aliases_.drawn(*target);
   GlyphBitmap glyph{.advance = size_ * drawn.advance};
   if (const auto by_hand = drawn.at.find(size_); by_hand != drawn.at.end()) {
     glyph.advance = by_hand->second.advance.value_or(glyph.advance);

@@ -44,11 +44,15 @@ class GlyphPainter {
   // `size` is 1 to `max_size`.
   GlyphPainter(const Font& font, uint32_t size);
 
-  // As `Font::render_glyph`, but with the pixels left out: only the box and the advance.
+  // As `Font::render_glyph`, but with the pixels left out: only the box and the advance. The box
+  // of a drawn glyph is measured once, however many aliases lead to it.
   optext::Result<std::optional<GlyphBitmap>> measure(char32_t character);
 
   // Fills in the pixels of what `measure` gave for the character.
   void paint(char32_t character, GlyphBitmap& glyph);
+
+  // The drawn glyph that draws the character, as `Font::resolve`.
+  std::optional<char32_t> resolve(char32_t character) { return aliases_.resolve(character); }
 
  private:
   const Nib& nib(int32_t width);
@@ -61,6 +65,7 @@ class GlyphPainter {
   uint32_t size_;
   int32_t pen_width_;
   std::map<int32_t, Nib> nibs_;
+  std::map<char32_t, std::optional<Bounds>> inks_;  // By drawn glyph; none when it is not found.
 };
 
 }  // namespace txops

@@ -2,6 +2,7 @@
 #include <txops/limits.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "aliases.h"
@@ -16,6 +17,15 @@ uint32_t clamped_size(uint32_t size) { return std::clamp<uint32_t>(size, 1, max_
 int32_t amount_of(const Kerning& kerning, char32_t left, char32_t right) {
   const auto entry = kerning.find({left, right});
   return entry == kerning.end() ? 0 : entry->second;
+}
+
+// The pair's own entry, or else that of the glyphs that their aliases lead to.
+template <class Resolve>
+int32_t kern_of(const Kerning& kerning, char32_t left, char32_t right, Resolve&& resolve) {
+  if (const auto own = kerning.find({left, right}); own != kerning.end()) return own->second;
+  const std::optional<char32_t> left_target = resolve(left);
+  const std::optional<char32_t> right_target = resolve(right);
+  return left_target && right_target ? amount_of(kerning, *left_target, *right_target) : 0;
 }
 
 }  // namespace
@@ -38,10 +48,8 @@ std::optional<uint32_t> Font::advance(char32_t character) const {
 }
 
 int32_t Font::kern(char32_t left, char32_t right) const {
-  if (const auto own = kerning.find({left, right}); own != kerning.end()) return own->second;
-  const auto left_target = resolve(left);
-  const auto right_target = resolve(right);
-  return left_target && right_target ? amount_of(kerning, *left_target, *right_target) : 0;
+  AliasResolver aliases(*this);
+  return kern_of(kerning, left, right, [&](char32_t c) { return aliases.resolve(c); });
 }
 
 int32_t Font::pen_width(uint32_t size) const {
@@ -54,10 +62,7 @@ int32_t Font::pen_width(uint32_t size) const {
 
 optext::Result<std::optional<GlyphBitmap>> Font::render_glyph(char32_t character,
                                                               uint32_t size) const {
-  GlyphPainter painter(*this, clamped_size(size));
-  OPTEXT_TRY(std::optional<GlyphBitmap> glyph, painter.measure(character));
-  if (glyph) painter.paint(character, *glyph);
-  return glyph;
+  return GlyphRenderer(*this, size).render(character);
 }
 
 optext::Result<SizedFont> Font::at(uint32_t size) const {
@@ -80,8 +85,37 @@ optext::Result<SizedFont> Font::at(uint32_t size) const {
   }
   OPTEXT_TRY(sized.kerning, sized_kerning(*this, characters, size));
 
-  for (auto& [character, glyph] : sized.glyphs) painter.paint(character, glyph);
+  // An alias is its drawn glyph's bitmap again, so each drawn glyph is painted once.
+  std::map<char32_t, const GlyphBitmap*> painted;
+  for (auto& [character, glyph] : sized.glyphs) {
+    const auto [first, is_new] = painted.try_emplace(*painter.resolve(character), &glyph);
+    if (is_new) {
+      painter.paint(character, glyph);
+    } else {
+      glyph.bitmap = first->second->bitmap;
+    }
+  }
   return sized;
+}
+
+GlyphRenderer::GlyphRenderer(const Font& font, uint32_t size)
+    : font_(&font), painter_(std::make_unique<GlyphPainter>(font, clamped_size(size))) {}
+GlyphRenderer::GlyphRenderer(GlyphRenderer&&) noexcept = default;
+GlyphRenderer& GlyphRenderer::operator=(GlyphRenderer&&) noexcept = default;
+GlyphRenderer::~GlyphRenderer() = default;
+
+optext::Result<std::optional<GlyphBitmap>> GlyphRenderer::render(char32_t character) {
+  OPTEXT_TRY(std::optional<GlyphBitmap> glyph, painter_->measure(character));
+  if (glyph) painter_->paint(character, *glyph);
+  return glyph;
+}
+
+std::optional<char32_t> GlyphRenderer::resolve(char32_t character) {
+  return painter_->resolve(character);
+}
+
+int32_t GlyphRenderer::kern(char32_t left, char32_t right) {
+  return kern_of(font_->kerning, left, right, [&](char32_t c) { return painter_->resolve(c); });
 }
 
 }  // namespace txops

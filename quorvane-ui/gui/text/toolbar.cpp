@@ -46,10 +46,14 @@ void text_size_summary(const TextSizeReport& report) {
   const std::uint64_t ops = report.ops.figure();
   const std::uint64_t atlas = report.atlas_png_bytes;
   const ui::RightAligned right;
-  ui::label(fmt::format("ops {} zipped · PNG atlas {}", byte_size_text(ops), byte_size_text(atlas)),
+  const bool left_out = !report.atlas_left_out.empty();
+  ui::label(fmt::format("ops {} zipped · PNG atlas {}", byte_size_text(ops),
+                        left_out ? "left out" : byte_size_text(atlas)),
             ui::style::weak);
-  ui::label(fmt::format("{:.0f}% of atlas", percent_of(ops, atlas)),
-            ui::style::strong.in(ops < atlas ? ui::theme::good : ui::theme::warning));
+  if (!left_out) {
+    ui::label(fmt::format("{:.0f}% of atlas", percent_of(ops, atlas)),
+              ui::style::strong.in(ops < atlas ? ui::theme::good : ui::theme::warning));
+  }
   ui::tooltip(size_report_text(report));
 }
 

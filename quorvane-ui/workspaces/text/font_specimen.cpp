@@ -18,7 +18,7 @@ constexpr optext::Colour empty_box_colour{0xD8, 0xA6, 0x57, 0xFF};
 class LineSetter {
  public:
   LineSetter(const txops::Font& font, std::int32_t size, std::int32_t top)
-      : font_(font),
+      : renderer_(font, static_cast<std::uint32_t>(size)),
         box_height_(size * std::max(font.metrics.cap, 2)),
         box_width_(size * (std::max(font.metrics.cap, 2) * 3 / 5)),
         line_{.size = size,
@@ -32,11 +32,11 @@ class LineSetter {
     const auto [entry, is_new] = glyphs_.try_emplace(character);
     std::optional<txops::GlyphBitmap>& glyph = entry->second;
     if (is_new) {
-      OPTEXT_TRY(glyph, font_.render_glyph(character, static_cast<std::uint32_t>(line_.size)));
+      OPTEXT_TRY(glyph, renderer_.render(character));
     }
     std::int64_t x = line_.end();
     if (glyph && !line_.letters.empty() && line_.letters.back().drawn) {
-      x += font_.kern(line_.letters.back().character, character) * line_.size;
+      x += renderer_.kern(line_.letters.back().character, character) * line_.size;
     }
     const std::int32_t width =
         glyph ? static_cast<std::int32_t>(glyph->advance) : box_width_ + line_.size;
@@ -71,7 +71,7 @@ class LineSetter {
     sheet.fill(x + box_width_ - 1, top, 1, box_height_, empty_box_colour);
   }
 
-  const txops::Font& font_;
+  txops::GlyphRenderer renderer_;
   std::int32_t box_height_;
   std::int32_t box_width_;
   SpecimenLine line_;

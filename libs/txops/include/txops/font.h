@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -122,6 +123,32 @@ struct Font {
   optext::Result<SizedFont> at(uint32_t size) const;
 
   bool operator==(const Font&) const = default;
+};
+
+class GlyphPainter;
+
+// Draws glyphs of one font at one size, one after another. Each alias is followed once however
+// many glyphs lead into it or use what it draws, so drawing every glyph costs what their strokes
+// cost. The font must outlive the renderer and stay unchanged.
+class GlyphRenderer {
+ public:
+  GlyphRenderer(const Font& font, uint32_t size);
+  GlyphRenderer(GlyphRenderer&&) noexcept;
+  GlyphRenderer& operator=(GlyphRenderer&&) noexcept;
+  ~GlyphRenderer();
+
+  // As `Font::render_glyph`.
+  optext::Result<std::optional<GlyphBitmap>> render(char32_t character);
+
+  // As `Font::resolve`: characters that it gives alike have the same bitmap.
+  std::optional<char32_t> resolve(char32_t character);
+
+  // As `Font::kern`, at size 1.
+  int32_t kern(char32_t left, char32_t right);
+
+ private:
+  const Font* font_;
+  std::unique_ptr<GlyphPainter> painter_;
 };
 
 }  // namespace txops

@@ -15,6 +15,8 @@ inline constexpr uint32_t max_base_depth = 8;
 inline constexpr uint64_t max_placed_strokes = 1048576;
 // The strokes and further uses that one glyph takes in through `use`.
 inline constexpr uint64_t max_used_items = 65536;
+// The same for all the glyphs of a font together.
+inline constexpr uint64_t max_font_used_items = 1048576;
 // How deep uses nest; alias steps do not count.
 inline constexpr uint32_t max_use_depth = 64;
 // How many cells from the origin, along either axis, a stroke may end up.

@@ -3,7 +3,9 @@
 #include <optext/saturate.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace txops::outline {
 namespace {
@@ -130,6 +132,25 @@ DistanceGrid::Range DistanceGrid::range(double a, double b, double reach, double
   const double last = std::ceil((std::max(a, b) + reach - start) / step);
   return {optext::saturate<std::size_t>(first),
           std::min(optext::saturate<std::size_t>(last), count - 1)};
+}
+
+std::optional<DistanceGrid::Range> DistanceGrid::near_columns(CellPoint a, CellPoint b,
+                                                              double reach, std::size_t row) const {
+  // The stretch of the segment whose points lie within `reach` of the row, as fractions of it.
+  const double y = position(0, row).y;
+  double low = 0, high = 1;
+  if (const double rise = b.y - a.y; rise != 0) {
+    low = (y - reach - a.y) / rise;
+    high = (y + reach - a.y) / rise;
+    if (low > high) std::swap(low, high);
+    low = std::max(low, 0.0);
+    high = std::min(high, 1.0);
+    if (low > high) return std::nullopt;
+  } else if (std::abs(y - a.y) > reach) {
+    return std::nullopt;
+  }
+  const double from = a.x + (b.x - a.x) * low, to = a.x + (b.x - a.x) * high;
+  return range(from, to, reach, origin.x, columns);
 }
 
 std::vector<Polygon> trace_contours(const DistanceGrid& grid) { return Tracer(grid).trace(); }

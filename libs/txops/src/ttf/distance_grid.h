@@ -1,6 +1,7 @@
 // A glyph's ink sampled as signed distances, and the polygons along their zero level.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -33,10 +34,18 @@ struct DistanceGrid {
   void lower(CellPoint a, CellPoint b, double reach, Distance distance) {
     const Range across = range(a.x, b.x, reach, origin.x, columns);
     const Range up = range(a.y, b.y, reach, origin.y, rows);
+    for (std::size_t row = up.first; row <= up.last; ++row) lower_row(row, across, distance);
+  }
+
+  // As `lower`, but of the box's samples only those near the segment from `a` to `b`: every sample
+  // within `reach` of it, and some a little farther. A long diagonal costs its length, not its
+  // box's area.
+  template <class Distance>
+  void lower_near(CellPoint a, CellPoint b, double reach, Distance distance) {
+    const Range up = range(a.y, b.y, reach, origin.y, rows);
     for (std::size_t row = up.first; row <= up.last; ++row) {
-      for (std::size_t column = across.first; column <= across.last; ++column) {
-        double& value = values[row * columns + column];
-        value = std::min(value, distance(position(column, row)));
+      if (const std::optional<Range> across = near_columns(a, b, reach, row)) {
+        lower_row(row, *across, distance);
       }
     }
   }
@@ -46,6 +55,18 @@ struct DistanceGrid {
     std::size_t first, last;
   };
   Range range(double a, double b, double reach, double start, std::size_t count) const;
+
+  // Columns of the row that hold every sample within `reach` of the segment; none when no sample
+  // of the row is that near.
+  std::optional<Range> near_columns(CellPoint a, CellPoint b, double reach, std::size_t row) const;
+
+  template <class Distance>
+  void lower_row(std::size_t row, Range across, Distance distance) {
+    for (std::size_t column = across.first; column <= across.last; ++column) {
+      double& value = values[row * columns + column];
+      value = std::min(value, distance(position(column, row)));
+    }
+  }
 };
 
 // Marching squares. The polygons come in the order of their lowest row, then from the left; ink

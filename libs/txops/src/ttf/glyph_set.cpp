@@ -4,6 +4,9 @@
 #include <txops/op.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <queue>
 #include <utility>
 
 #include "aliases.h"
@@ -30,17 +33,28 @@ Bounds box_of(const Outline& contours, int32_t dx = 0, int32_t dy = 0) {
   return box;
 }
 
-// Whether any two come so near that they would be drawn over each other.
+// Whether any two come so near that they would be drawn over each other: nearer than two units
+// along both axes. A sweep from left to right keeps the boxes that still reach it, which cannot
+// reach each other, by their rows; so a glyph of many uses costs n log n, not n squared.
 bool any_touch(std::vector<Bounds> boxes) {
   std::erase_if(boxes, [](const Bounds& box) { return box.empty(); });
-  constexpr int32_t least_gap = 2;
-  const auto reaches = [](const Bounds& a, const Bounds& b) {
-    return a.max_x + least_gap > b.min_x && a.max_y + least_gap > b.min_y;
-  };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    for (std::size_t j = 0; j < i; ++j) {
-      if (reaches(boxes[i], boxes[j]) && reaches(boxes[j], boxes[i])) return true;
+  constexpr int64_t least_gap = 2;
+  std::ranges::sort(boxes, {}, &Bounds::min_x);
+  std::map<int64_t, int64_t> rows;  // The rows that each box reaches, [first, end), by first.
+  std::priority_queue<std::pair<int64_t, int64_t>, std::vector<std::pair<int64_t, int64_t>>,
+                      std::greater<>>
+      leaving;  // Where each box stops reaching, and its first row.
+  for (const Bounds& box : boxes) {
+    while (!leaving.empty() && leaving.top().first <= box.min_x) {
+      rows.erase(leaving.top().second);
+      leaving.pop();
     }
+    const int64_t first = box.min_y, end = int64_t{box.max_y} + least_gap;
+    if (auto below = rows.lower_bound(end); below != rows.begin() && (--below)->second > first) {
+      return true;
+    }
+    rows.emplace(first, end);
+    leaving.emplace(int64_t{box.max_x} + least_gap, first);
   }
   return false;
 }

@@ -10,11 +10,13 @@ std::optional<std::vector<Polygon>> round_pen_contours(std::span<const Polyline>
   auto grid = DistanceGrid::around(polylines, radius + 2 * step, step);
   if (!grid) return std::nullopt;
 
-  // Distances stay squared until every segment is in.
+  // Distances stay squared until every segment is in. The contours are traced through samples
+  // within `reach` of their nearest segment, so each segment need lower no others: those keep
+  // whatever positive value they end with. A margin of a quarter step keeps rounding out of it.
   const double reach = radius + step;
   const auto draw = [&](CellPoint from, CellPoint to) {
-    grid->lower(from, to, reach,
-                [=](CellPoint point) { return squared_distance_to_segment(point, from, to); });
+    grid->lower_near(from, to, reach + step / 4,
+                     [=](CellPoint point) { return squared_distance_to_segment(point, from, to); });
   };
   for (const Polyline& points : polylines) {
     if (points.size() == 1) draw(points[0], points[0]);
