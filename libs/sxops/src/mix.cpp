@@ -21,6 +21,17 @@ FaderEffect::FaderEffect(const std::optional<Fader>& fader) {
   ratio = semitone_ratio(fader->pitch);
 }
 
+Samples starting_earlier(const Samples& samples, std::size_t lead) {
+  const auto later = [&](const std::vector<float>& channel) {
+    std::vector<float> out(lead + channel.size());
+    std::ranges::copy(channel, out.begin() + static_cast<std::ptrdiff_t>(lead));
+    return out;
+  };
+  Samples out{later(samples.left)};
+  if (samples.right) out.right = later(*samples.right);
+  return out;
+}
+
 void mix(Samples& target, const Samples& source, std::size_t offset, std::size_t count,
          Gains gains) {
   if (count == 0) return;
