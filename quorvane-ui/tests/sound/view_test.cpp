@@ -36,6 +36,22 @@ TEST(SoundSummary, AMeterHoldsAPeakForThreeMoreBlocks) {
   EXPECT_EQ(render->meter_level(1, 0), 0);
 }
 
+// A strip that sounds only at the end of ten minutes keeps the block it reaches, not the silence
+// before: ten thousand of them would take gigabytes.
+TEST(SoundSummary, AStripKeepsOnlyTheBlocksFromItsFirstSound) {
+  std::vector<float> late(25839);
+  late.back() = 1;
+  const SharedRender render = render_of({}, {late, {0, 0, 1}});
+  EXPECT_EQ(render->lanes[0].size(), 1u);
+  EXPECT_EQ(render->lanes[1].size(), 1u);
+  EXPECT_TRUE(render->meters.empty());
+  EXPECT_EQ(render->lane_level(0, 0, 25838 * 1024), 0);
+  EXPECT_EQ(render->lane_level(0, 0, 25838 * 1024 + 1), 1);
+  EXPECT_EQ(render->meter_level(1, 2 * 1024 - 1), 0);
+  EXPECT_EQ(render->meter_level(1, 2 * 1024), 1);
+  EXPECT_EQ(render->meter_level(1, 6 * 1024), 0);
+}
+
 TEST(SoundSummary, ThePictureIsOfTheMixAndThePeakOfTheLouderChannel) {
   const SharedRender render = render_of({{1, 1, NAN}, std::vector<float>{0, -3.5f, 0}});
   EXPECT_EQ(render->peak, 3.5f);
