@@ -1,5 +1,6 @@
 // What the sound view reads of a render each frame: a waveform column and a level bar for every
-// point of its width. The cost must follow the width, not the sound's length.
+// point of its width. The cost must follow the width, not the sound's length. And what it keeps
+// of a render's meters, which should follow what the strips play.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -47,6 +48,31 @@ void view_columns(benchmark::State& state) {
     }
   }
 }
+
+// Strips that each sound once, at the end of ten minutes: the lanes should keep what sounds, not
+// the silence before it.
+void late_strips(benchmark::State& state) {
+  const std::size_t blocks = std::size_t{600} * sound_rate / sxops::meter_block;
+  std::vector<std::vector<float>> meters(static_cast<std::size_t>(state.range(0)),
+                                         std::vector<float>(blocks));
+  for (std::vector<float>& peaks : meters) peaks.back() = 0.5f;
+  std::size_t kept = 0;
+  for (auto _ : state) {
+    sxops::Render render;
+    render.rate = sound_rate;
+    render.meters = meters;
+    const SharedRender made = sound_render_from(1, {}, std::move(render));
+    kept = 0;
+    for (const Extents& lane : made->lanes) kept += lane.size();
+  }
+  state.counters["lane_blocks"] = static_cast<double>(kept);
+}
+
+BENCHMARK(late_strips)
+    ->Name("sound/late_strips")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(view_columns)
     ->Name("sound/view_columns")
