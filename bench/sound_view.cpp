@@ -2,9 +2,12 @@
 // point of its width. The cost must follow the width, not the sound's length. And what it keeps
 // of a render's meters, which should follow what the strips play.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sxops/bank.h>
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "workspaces/sound/sound_render.h"
@@ -26,7 +29,8 @@ SharedRender long_render(double seconds) {
   }
   const std::size_t blocks = (samples + sxops::meter_block - 1) / sxops::meter_block;
   for (std::size_t group = 0; group < groups; ++group) {
-    std::vector<float>& peaks = render.meters.emplace_back(blocks);
+    std::vector<float>& peaks = render.meters.emplace_back().peaks;
+    peaks.resize(blocks);
     for (std::size_t i = 0; i < blocks; ++i) peaks[i] = static_cast<float>((i + group) % 17) / 17;
   }
   return sound_render_from(1, {}, std::move(render));
@@ -49,19 +53,18 @@ void view_columns(benchmark::State& state) {
   }
 }
 
-// Strips that each sound once, at the end of ten minutes: the lanes should keep what sounds, not
-// the silence before it.
+// Strips that each sound once, at the end of ten minutes, rendered and made ready for the view:
+// what their meters keep should follow what they play, not the length of the sound.
 void late_strips(benchmark::State& state) {
-  const std::size_t blocks = std::size_t{600} * sound_rate / sxops::meter_block;
-  std::vector<std::vector<float>> meters(static_cast<std::size_t>(state.range(0)),
-                                         std::vector<float>(blocks));
-  for (std::vector<float>& peaks : meters) peaks.back() = 0.5f;
+  std::string text = "sxop 1\n";
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    text += fmt::format("group g{0} {{\nosc sine\nhold 0.001\n}}\nplace g{0} at 599\n", i);
+  }
+  const sxops::Bank bank = sxops::compile_str(text).value();
   std::size_t kept = 0;
   for (auto _ : state) {
-    sxops::Render render;
-    render.rate = sound_rate;
-    render.meters = meters;
-    const SharedRender made = sound_render_from(1, {}, std::move(render));
+    sxops::NoteCache cache;
+    const SharedRender made = sound_render_from(1, {}, render_target(bank, {}, {}, cache));
     kept = 0;
     for (const Extents& lane : made->lanes) kept += lane.size();
   }
@@ -72,7 +75,8 @@ BENCHMARK(late_strips)
     ->Name("sound/late_strips")
     ->Arg(250)
     ->Arg(1000)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 BENCHMARK(view_columns)
     ->Name("sound/view_columns")

@@ -53,7 +53,7 @@ void mix(Samples& target, const Samples& source, std::size_t offset, std::size_t
          Gains gains);
 
 // Raises the block peaks that the first `count` frames of `source` reach, at `level`.
-void record_peaks(std::vector<float>& peaks, const Samples& source, std::size_t offset,
-                  std::size_t count, float level);
+void record_peaks(Meter& meter, const Samples& source, std::size_t offset, std::size_t count,
+                  float level);
 
 }  // namespace sxops

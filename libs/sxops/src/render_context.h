@@ -47,7 +47,7 @@ class RenderContext {
   const std::vector<bool>& silenced_;
   NoteCache& cache_;
   std::vector<std::uint64_t> fingerprints_;
-  std::vector<std::vector<float>> meters_;
+  std::vector<Meter> meters_;
   ProblemList notices_;
 };
 

@@ -164,9 +164,22 @@ TEST(Render, MetersAndSilencesStrips) {
   EXPECT_THAT(bank.mixed_sounds(), ElementsAre(0, 2));
   NoteCache cache;
   EXPECT_THAT(bank.render(1000, {}, cache, true).meters,
-              ElementsAre(ElementsAre(0, 0.5), IsEmpty(), IsEmpty()));
+              ElementsAre(Meter{1, {0.5}}, Meter{}, Meter{}));
   EXPECT_THAT(bank.render(1000, {}, cache, false).meters, IsEmpty());
   EXPECT_TRUE(bank.render(1000, {true}, cache, false).empty());
+}
+
+// A strip keeps the blocks from its first note on, whatever order its notes come in: one that
+// sounds only at the end of ten minutes keeps one block, not the silence before.
+TEST(Render, AMeterKeepsTheBlocksFromItsFirstNoteOn) {
+  const auto meter = [](const std::string& places) {
+    NoteCache cache;
+    return bank_of(click + places).render(1000, {}, cache, true).meters.at(0);
+  };
+  EXPECT_EQ(meter("place click at 599 gain 0.5"), (Meter{584, {0.5}}));
+  EXPECT_EQ(meter("place click at 3 gain 0.5\nplace click at 1 gain 0.25"),
+            (Meter{0, {0.25, 0, 0.5}}));
+  EXPECT_EQ(meter("place click at 3 gain 0.5\nplace click at 1 gain 0.25").peak(1), 0);
 }
 
 TEST(Render, OnePatternOrGroupAlone) {
