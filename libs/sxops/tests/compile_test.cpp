@@ -186,6 +186,14 @@ TEST(Limits, NotesOfTheWholeSound) {
   EXPECT_THAT(problems_of(half + tune + "song p p p p p p p p p p p p p p p p\n"), IsEmpty());
   EXPECT_THAT(problems_of(half + tune + "song p p p p p p p p p p p p p p p p p\nplace n1\n"),
               ElementsAre("line 81: the top level plays more than 1048576 notes"));
+  // A pattern played alone is the whole sound.
+  NoteCache cache;
+  const Render alone = bank_of(half + "pattern p 4\n0 C4 n18\n1 D4\n2 E4\n}\n")
+                           .render_pattern("p", 1000, {}, cache, false)
+                           .value();
+  EXPECT_TRUE(alone.empty());
+  EXPECT_THAT(texts(alone.notices),
+              ElementsAre(R"(line 75: pattern "p" plays more than 1048576 notes)"));
 }
 
 TEST(Limits, ALongChainOfGroupsRenders) {
