@@ -1,4 +1,5 @@
-// Rendering sound: one long effect chain, and a whole song from nothing and after a fader change.
+// Rendering sound: one long effect chain, a whole song from nothing and after a fader change, and
+// the top level's places of a group that sends to the buses or plays many notes.
 #include <benchmark/benchmark.h>
 #include <sxops/bank.h>
 
@@ -122,6 +123,33 @@ void song_remix(benchmark::State& state) {
   state.counters["new_notes"] = static_cast<double>(cache.synthesized() - notes);
 }
 
+// Places 0.05 seconds apart of a group whose fader sends to all three buses, which flush after
+// each of them. The cost should follow the number of places.
+void sending_places(benchmark::State& state) {
+  std::string text =
+      "sxop 1\ngroup a {\nosc sine A4 gain 0.3\nenv 0.002 0.2\n}\n"
+      "fader a -6 reverb 0.5 echo 0.5 chorus 0.5\n";
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    text += fmt::format("place a at {}.{:02}\n", i / 20, i % 20 * 5);
+  }
+  const sxops::Bank bank = sxops::compile_str(text).value();
+  for (auto _ : state) benchmark::DoNotOptimize(bank.render(rate));
+}
+
+// Top-level places, each at its own pitch, of a group that plays 32766 distinct short notes.
+void places_of_a_tree(benchmark::State& state) {
+  std::string text = "sxop 1\ngroup g0 {\nosc sine A4 gain 0.1\nenv 0.001 0.001\n}\n";
+  for (int level = 1; level < 15; ++level) {
+    text +=
+        fmt::format("group g{0} {{\nplace g{1}\nplace g{1} pitch 0.{0:02}\n}}\n", level, level - 1);
+  }
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    text += fmt::format("place g14 pitch -0.{:03}\n", i + 1);
+  }
+  const sxops::Bank bank = sxops::compile_str(text).value();
+  for (auto _ : state) benchmark::DoNotOptimize(bank.render(8000));
+}
+
 // The effects use threads of their own, so the CPU time is the whole process's.
 BENCHMARK(saw_reverb)
     ->Name("sound/saw_reverb")
@@ -130,6 +158,19 @@ BENCHMARK(saw_reverb)
 BENCHMARK(song)->Name("sound/song")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(song_remix)
     ->Name("sound/song_remix")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+BENCHMARK(sending_places)
+    ->Name("sound/sending_places")
+    ->Arg(100)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK(places_of_a_tree)
+    ->Name("sound/places_of_a_tree")
+    ->Arg(2)
+    ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

@@ -1,9 +1,13 @@
 // What the sound view reads of a render each frame: a waveform column and a level bar for every
-// point of its width. The cost must follow the width, not the sound's length.
+// point of its width. The cost must follow the width, not the sound's length. And what it keeps
+// of a render's meters, which should follow what the strips play.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sxops/bank.h>
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "workspaces/sound/sound_render.h"
@@ -25,7 +29,8 @@ SharedRender long_render(double seconds) {
   }
   const std::size_t blocks = (samples + sxops::meter_block - 1) / sxops::meter_block;
   for (std::size_t group = 0; group < groups; ++group) {
-    std::vector<float>& peaks = render.meters.emplace_back(blocks);
+    std::vector<float>& peaks = render.meters.emplace_back().peaks;
+    peaks.resize(blocks);
     for (std::size_t i = 0; i < blocks; ++i) peaks[i] = static_cast<float>((i + group) % 17) / 17;
   }
   return sound_render_from(1, {}, std::move(render));
@@ -47,6 +52,31 @@ void view_columns(benchmark::State& state) {
     }
   }
 }
+
+// Strips that each sound once, at the end of ten minutes, rendered and made ready for the view:
+// what their meters keep should follow what they play, not the length of the sound.
+void late_strips(benchmark::State& state) {
+  std::string text = "sxop 1\n";
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    text += fmt::format("group g{0} {{\nosc sine\nhold 0.001\n}}\nplace g{0} at 599\n", i);
+  }
+  const sxops::Bank bank = sxops::compile_str(text).value();
+  std::size_t kept = 0;
+  for (auto _ : state) {
+    sxops::NoteCache cache;
+    const SharedRender made = sound_render_from(1, {}, render_target(bank, {}, {}, cache));
+    kept = 0;
+    for (const Extents& lane : made->lanes) kept += lane.size();
+  }
+  state.counters["lane_blocks"] = static_cast<double>(kept);
+}
+
+BENCHMARK(late_strips)
+    ->Name("sound/late_strips")
+    ->Arg(250)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 BENCHMARK(view_columns)
     ->Name("sound/view_columns")

@@ -139,17 +139,34 @@ class Compiler {
   Result<void> add(const op::Place& op) {
     OPTEXT_CHECK(require_sound());
     OPTEXT_TRY(const Block* placed, find(BlockKind::Group, op.name));
-    if (open_) {
-      const std::size_t notes = open_->notes + 1 + placed->notes;
-      if (placed->depth >= max_depth) return fail("places nest at most {} deep", max_depth);
-      if (notes > max_notes) {
-        return fail("group \"{}\" plays more than {} notes", sound().name, max_notes);
-      }
-      open_->depth = std::max(open_->depth, placed->depth + 1);
-      open_->notes = notes;
+    if (open_ && placed->depth >= max_depth) {
+      return fail("places nest at most {} deep", max_depth);
     }
+    OPTEXT_CHECK(play_notes(1 + placed->notes));
+    if (open_) open_->depth = std::max(open_->depth, placed->depth + 1);
     sound().steps.push_back({line_, Placement{placed->index, op}});
     return {};
+  }
+
+  // Counts the notes that the open sound plays, at every depth. The top level is held to the
+  // same limit as a group, or a few places of a large group would get round it.
+  Result<void> play_notes(std::size_t more) {
+    std::size_t& notes = open_ ? open_->notes : top_notes_;
+    if (more > max_notes - notes) {
+      if (!open_) return fail("the top level plays more than {} notes", max_notes);
+      return fail("group \"{}\" plays more than {} notes", sound().name, max_notes);
+    }
+    notes += more;
+    return {};
+  }
+
+  // The notes that the instruments of a song place, besides the song's own.
+  std::size_t notes_placed_by(const Song& song) const {
+    std::size_t notes = 0;
+    for (const NoteEvent& event : song.events) {
+      notes += blocks_.at(bank_.groups[event.instrument].name).notes;
+    }
+    return notes;
   }
 
   Result<void> add(const op::Play& op) {
@@ -231,6 +248,7 @@ class Compiler {
     }
     OPTEXT_TRY(FlatSong flat,
                flatten_song(bank_.patterns, order, op.loop, seconds_per_row(), song_cells_));
+    OPTEXT_CHECK(play_notes(notes_placed_by(flat.song)));
     song_cells_ = flat.cells;
     problems_.add_all(flat.problems);
     bank_.top.steps.push_back({line_, std::make_shared<const Song>(std::move(flat.song))});
@@ -243,6 +261,7 @@ class Compiler {
   Block* open_ = nullptr;                // null at the top level
   op::Tempo tempo_;
   std::size_t song_cells_ = 0;
+  std::size_t top_notes_ = 0;  // those that the top level's places and songs' instruments play
   std::vector<std::pair<std::string, Fader>> faders_;
   std::size_t line_ = 0;
 };

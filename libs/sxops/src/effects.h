@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "mix.h"
+
 namespace sxops {
 
 // A tail is followed until it is 80 dB down, and what ends up quieter than that is trimmed.
@@ -38,10 +40,17 @@ std::uint64_t reverb_tail(const op::Reverb& reverb, double rate);
 // sides at once.
 Samples echo(const Samples& dry, const op::Echo& echo, double rate, std::size_t cap);
 Samples reverb(const Samples& dry, const op::Reverb& reverb, double rate, std::size_t cap);
-Samples chorus(const Samples& dry, const op::Chorus& chorus, double rate);
+// `dry` may be the part of a longer sound from sample `start` on: the wobble is that of the whole
+// sound. Then the sound must be silent before `start`, and for as far after it as the chorus
+// reaches (below), so that what it gives is the whole sound's chorus from `start` on.
+Samples chorus(const Samples& dry, const op::Chorus& chorus, double rate, std::size_t start = 0);
 
-// What a bus returns for the sum of its sends: the effect without the dry signal, in stereo.
-// No sends give no samples.
-Samples bus_effect(Samples sends, const Bus& bus, double rate, std::size_t cap);
+// How many samples before a sound its chorus can be heard, with a sample to spare on each side.
+std::size_t chorus_reach(const op::Chorus& chorus, double rate);
+
+// What a bus returns for the sum of its sends: the effect without the dry signal, in stereo. Its
+// samples are those that the sends of the whole sound would give, from the stretch's start on;
+// before it they are silence. No sends give no samples.
+Stretch bus_effect(Stretch sends, const Bus& bus, double rate, std::size_t cap);
 
 }  // namespace sxops

@@ -1,5 +1,6 @@
 // Runs a sound's steps: its ops, the groups it places and, at the top level, songs and the buses.
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "apply_op.h"
@@ -48,6 +49,14 @@ struct Cue {
   float gain;
 };
 
+// Runs `work` for each item at once, all but the last on threads of their own.
+template <class Work>
+void run_each(std::span<const std::size_t> items, const Work& work) {
+  if (items.empty()) return;
+  if (items.size() == 1) return work(items.front());
+  run_both([&] { work(items.front()); }, [&] { run_each(items.subspan(1), work); });
+}
+
 class SoundRun {
  public:
   SoundRun(RenderContext& context, const Group& sound, Voice voice)
@@ -74,7 +83,10 @@ class SoundRun {
 
   void lengthen_to(double seconds) { out_.resize(std::max(out_.size(), frames_in(seconds))); }
 
-  void perform(const Op& op) { apply_op(out_, op, note_); }
+  void perform(const Op& op) {
+    apply_op(out_, op, note_);
+    no_negative_zero_before_ = 0;
+  }
 
   void perform(const Placement& placement) {
     const op::Place& place = placement.place;
@@ -108,7 +120,6 @@ class SoundRun {
       const std::array amounts = {fader->reverb, fader->echo, fader->chorus};
       for (std::size_t bus = 0; bus < sends_.size(); ++bus) {
         if (amounts[bus] <= 0.0f) continue;
-        sends_[bus].reserve(out_.left.capacity());
         context_.mix_in(sends_[bus], *note, offset, gains * amounts[bus], line_);
       }
     }
@@ -116,19 +127,35 @@ class SoundRun {
                    std::fmax(std::abs(gains.left), std::abs(gains.right)));
   }
 
-  // Runs the three effects at once, and mixes them back in a fixed order.
+  // Runs the effects of the buses that were sent to at once, and mixes them back in a fixed order.
   void flush_buses() {
-    if (std::ranges::all_of(sends_, &Samples::empty)) return;
-    std::array<Samples, 3> wet;
-    const auto effect = [&](BusKind kind) {
-      return [&, bus = static_cast<std::size_t>(kind)] {
-        wet[bus] = bus_effect(std::exchange(sends_[bus], {}), context_.bank().buses[bus],
-                              note_.rate, note_.cap);
-      };
+    std::array<std::size_t, 3> sent;
+    std::size_t count = 0;
+    for (std::size_t bus = 0; bus < sends_.size(); ++bus) {
+      if (!sends_[bus].empty()) sent[count++] = bus;
+    }
+    if (count == 0) return;
+    std::array<Stretch, 3> wet;
+    run_each(std::span(sent).first(count), [&](std::size_t bus) {
+      wet[bus] = bus_effect(std::exchange(sends_[bus], {}), context_.bank().buses[bus], note_.rate,
+                            note_.cap);
+    });
+    for (const Stretch& returned : wet) mix_back(returned);
+  }
+
+  // Gives what adding the whole return from sample 0 gives: its silence before the stretch
+  // still turns each -0 there into +0. Adding to a sample that is not -0 never makes one, so
+  // only an op can bring -0 back, and each sample is turned once between ops.
+  void mix_back(const Stretch& wet) {
+    if (wet.empty()) return;
+    context_.mix_in(out_, wet.samples, wet.start, {}, line_);
+    const std::size_t end = std::min(wet.start, out_.size());
+    const auto clear = [&](std::vector<float>& channel) {
+      for (std::size_t i = no_negative_zero_before_; i < end; ++i) channel[i] += 0.0f;
     };
-    run_both(effect(BusKind::Reverb),
-             [&] { run_both(effect(BusKind::Echo), effect(BusKind::Chorus)); });
-    for (const Samples& returned : wet) context_.mix_in(out_, returned, 0, {}, line_);
+    clear(out_.left);
+    if (out_.right) clear(*out_.right);
+    no_negative_zero_before_ = std::max(no_negative_zero_before_, end);
   }
 
   RenderContext& context_;
@@ -137,7 +164,8 @@ class SoundRun {
   NoteSettings note_;
   std::size_t line_ = 0;  // of the step being run
   Samples out_;
-  std::array<Samples, 3> sends_;  // by BusKind
+  std::array<Stretch, 3> sends_;             // by BusKind
+  std::size_t no_negative_zero_before_ = 0;  // in `out_`, both channels
 };
 
 }  // namespace

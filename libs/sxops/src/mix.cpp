@@ -21,6 +21,17 @@ FaderEffect::FaderEffect(const std::optional<Fader>& fader) {
   ratio = semitone_ratio(fader->pitch);
 }
 
+Samples starting_earlier(const Samples& samples, std::size_t lead) {
+  const auto later = [&](const std::vector<float>& channel) {
+    std::vector<float> out(lead + channel.size());
+    std::ranges::copy(channel, out.begin() + static_cast<std::ptrdiff_t>(lead));
+    return out;
+  };
+  Samples out{later(samples.left)};
+  if (samples.right) out.right = later(*samples.right);
+  return out;
+}
+
 void mix(Samples& target, const Samples& source, std::size_t offset, std::size_t count,
          Gains gains) {
   if (count == 0) return;
@@ -32,10 +43,29 @@ void mix(Samples& target, const Samples& source, std::size_t offset, std::size_t
   }
 }
 
-void record_peaks(std::vector<float>& peaks, const Samples& source, std::size_t offset,
-                  std::size_t count, float level) {
+namespace {
+
+// Lists the blocks from `first` up to `end` too. A meter that must start earlier grows at its
+// front by at least its own length, so that notes placed in falling order cost no more than others.
+void reach(Meter& meter, std::size_t first, std::size_t end) {
+  std::vector<float>& peaks = meter.peaks;
+  if (peaks.empty()) meter.first_block = first;
+  if (first < meter.first_block) {
+    const std::size_t grown =
+        std::max(meter.first_block - first, std::min(meter.first_block, peaks.size()));
+    peaks.insert(peaks.begin(), grown, 0.0f);
+    meter.first_block -= grown;
+  }
+  peaks.resize(std::max(peaks.size(), end - meter.first_block));
+}
+
+}  // namespace
+
+void record_peaks(Meter& meter, const Samples& source, std::size_t offset, std::size_t count,
+                  float level) {
   if (level == 0.0f || count == 0) return;
-  peaks.resize(std::max(peaks.size(), (offset + count + meter_block - 1) / meter_block));
+  reach(meter, offset / meter_block, (offset + count + meter_block - 1) / meter_block);
+  std::vector<float>& peaks = meter.peaks;
   const std::vector<float>& right = source.right_or_left();
   for (std::size_t first = 0; first < count;) {
     const std::size_t block = (offset + first) / meter_block;
@@ -47,7 +77,8 @@ void record_peaks(std::vector<float>& peaks, const Samples& source, std::size_t 
       loudest_left = std::max(loudest_left, std::abs(source.left[i]));
       loudest_right = std::max(loudest_right, std::abs(right[i]));
     }
-    peaks[block] = std::max(peaks[block], level * std::max(loudest_left, loudest_right));
+    float& peak = peaks[block - meter.first_block];
+    peak = std::max(peak, level * std::max(loudest_left, loudest_right));
     first = end;
   }
 }

@@ -35,13 +35,25 @@ struct FaderEffect {
   Gains apply(Gains own_pan, float own_gain) const { return (own_pan * pan) * (own_gain * level); }
 };
 
+// The part of a longer sound from `start` on; everything before it is silence (+0). A shared
+// bus gathers its sends in one, so that its effect need not run over the silence before them.
+struct Stretch {
+  std::size_t start = 0;
+  Samples samples;
+
+  bool empty() const { return samples.empty(); }
+};
+
+// `samples` with `lead` frames of silence before them.
+Samples starting_earlier(const Samples& samples, std::size_t lead);
+
 // Adds the first `count` frames of `source` into `target` at `offset`, lengthening the target as
 // needed. It goes stereo when the source is, or when the gains differ.
 void mix(Samples& target, const Samples& source, std::size_t offset, std::size_t count,
          Gains gains);
 
 // Raises the block peaks that the first `count` frames of `source` reach, at `level`.
-void record_peaks(std::vector<float>& peaks, const Samples& source, std::size_t offset,
-                  std::size_t count, float level);
+void record_peaks(Meter& meter, const Samples& source, std::size_t offset, std::size_t count,
+                  float level);
 
 }  // namespace sxops

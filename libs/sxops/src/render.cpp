@@ -28,6 +28,42 @@ std::optional<Loop> first_loop(const Group& top, double rate) {
   return std::nullopt;
 }
 
+// The notes that each group plays through its places, at every depth, as compilation counts them
+// against `max_notes`. A group places only groups above it.
+std::vector<std::size_t> notes_placed(const Bank& bank) {
+  std::vector<std::size_t> notes(bank.groups.size());
+  for (std::size_t group = 0; group < notes.size(); ++group) {
+    for (const Step& step : bank.groups[group].steps) {
+      if (const auto* placement = std::get_if<Placement>(&step.action)) {
+        notes[group] = std::min(notes[group] + 1 + notes[placement->group], max_notes + 1);
+      }
+    }
+  }
+  return notes;
+}
+
+// A pattern played alone is the whole sound, so it is held to the same limit as the top level.
+Result<void> check_notes(const Bank& bank, const Pattern& pattern, const Song& song) {
+  const std::vector<std::size_t> notes = notes_placed(bank);
+  std::size_t played = 0;
+  for (const NoteEvent& event : song.events) {
+    played = std::min(played + notes[event.instrument], max_notes + 1);
+  }
+  if (played > max_notes) {
+    return optext::fail("pattern \"{}\" plays more than {} notes", pattern.name, max_notes);
+  }
+  return {};
+}
+
+// The pattern as a song of its own.
+Result<FlatSong> flat_alone(const Bank& bank, const std::size_t& index) {
+  const Pattern& pattern = bank.patterns[index];
+  OPTEXT_TRY(FlatSong flat,
+             flatten_song(bank.patterns, {&index, 1}, std::nullopt, pattern.seconds_per_row));
+  OPTEXT_CHECK(check_notes(bank, pattern, flat.song));
+  return flat;
+}
+
 }  // namespace
 
 Render Bank::render(std::uint32_t rate) const {
@@ -51,7 +87,8 @@ std::optional<Render> Bank::render_pattern(std::string_view name, std::uint32_t 
 
   Group alone;
   std::vector<LineError> song_problems;
-  if (auto flat = flatten_song(patterns, {&*index, 1}, std::nullopt, pattern.seconds_per_row)) {
+  auto flat = flat_alone(*this, *index);
+  if (flat) {
     alone.steps.push_back({pattern.line, std::make_shared<const Song>(std::move(flat->song))});
     song_problems = std::move(flat->problems);
   } else {

@@ -32,13 +32,32 @@ std::size_t RenderContext::frames_within_cap(const Samples& source, std::uint64_
   return offset < cap() ? std::min(source.size(), cap() - static_cast<std::size_t>(offset)) : 0;
 }
 
-void RenderContext::mix_in(Samples& target, const Samples& source, std::uint64_t offset,
-                           Gains gains, std::size_t line) {
+std::size_t RenderContext::frames_to_mix(const Samples& source, std::uint64_t offset,
+                                         std::size_t line) {
   const std::size_t count = frames_within_cap(source, offset);
   if (count < source.size() || offset > cap()) {
     notices_.add(line, optext::format("this runs past {} seconds and is cut there", max_seconds));
   }
-  mix(target, source, static_cast<std::size_t>(offset), count, gains);
+  return count;
+}
+
+void RenderContext::mix_in(Samples& target, const Samples& source, std::uint64_t offset,
+                           Gains gains, std::size_t line) {
+  mix(target, source, static_cast<std::size_t>(offset), frames_to_mix(source, offset, line), gains);
+}
+
+void RenderContext::mix_in(Stretch& target, const Samples& source, std::uint64_t offset,
+                           Gains gains, std::size_t line) {
+  const std::size_t count = frames_to_mix(source, offset, line);
+  if (count == 0) return;
+  const auto start = static_cast<std::size_t>(offset);
+  if (target.empty()) {
+    target.start = start;
+  } else if (start < target.start) {
+    target.samples = starting_earlier(target.samples, target.start - start);
+    target.start = start;
+  }
+  mix(target.samples, source, start - target.start, count, gains);
 }
 
 void RenderContext::meter(std::size_t group, const Samples& source, std::uint64_t offset,

@@ -26,6 +26,11 @@ class RenderContext {
   void mix_in(Samples& target, const Samples& source, std::uint64_t offset, Gains gains,
               std::size_t line);
 
+  // The same for a target that starts late, `offset` counting from the start of the whole sound.
+  // The target's start moves earlier when the source begins before it.
+  void mix_in(Stretch& target, const Samples& source, std::uint64_t offset, Gains gains,
+              std::size_t line);
+
   // Records a note on its group's meter, when meters were asked for.
   void meter(std::size_t group, const Samples& source, std::uint64_t offset, float level);
 
@@ -34,13 +39,15 @@ class RenderContext {
 
  private:
   std::size_t frames_within_cap(const Samples& source, std::uint64_t offset) const;
+  // The same, with a notice at `line` when the source is cut.
+  std::size_t frames_to_mix(const Samples& source, std::uint64_t offset, std::size_t line);
 
   const Bank& bank_;
   std::uint32_t rate_;
   const std::vector<bool>& silenced_;
   NoteCache& cache_;
   std::vector<std::uint64_t> fingerprints_;
-  std::vector<std::vector<float>> meters_;
+  std::vector<Meter> meters_;
   ProblemList notices_;
 };
 

@@ -175,6 +175,27 @@ TEST(Limits, Nesting) {
               ElementsAre(R"(line 81: group "n20" plays more than 1048576 notes)"));
 }
 
+// The top level plays no more than a group may, whether through places or through the groups
+// that a song plays.
+TEST(Limits, NotesOfTheWholeSound) {
+  const std::string half = chain("group {}\n", 19, "place {0}\nplace {0} pitch 1\n");
+  EXPECT_THAT(problems_of(half + "place n18\nplace n18 pitch 1\n"), IsEmpty());
+  EXPECT_THAT(problems_of(half + "place n18\nplace n18 pitch 1\nplace n18 pitch 2\n"),
+              ElementsAre("line 77: the top level plays more than 1048576 notes"));
+  const std::string tune = "pattern p 4\n0 C4 n13\n1 D4\n2 E4\n3 F4\n}\n";
+  EXPECT_THAT(problems_of(half + tune + "song p p p p p p p p p p p p p p p p\n"), IsEmpty());
+  EXPECT_THAT(problems_of(half + tune + "song p p p p p p p p p p p p p p p p p\nplace n1\n"),
+              ElementsAre("line 81: the top level plays more than 1048576 notes"));
+  // A pattern played alone is the whole sound.
+  NoteCache cache;
+  const Render alone = bank_of(half + "pattern p 4\n0 C4 n18\n1 D4\n2 E4\n}\n")
+                           .render_pattern("p", 1000, {}, cache, false)
+                           .value();
+  EXPECT_TRUE(alone.empty());
+  EXPECT_THAT(texts(alone.notices),
+              ElementsAre(R"(line 75: pattern "p" plays more than 1048576 notes)"));
+}
+
 TEST(Limits, ALongChainOfGroupsRenders) {
   const Render render = bank_of(chain("group {}\nosc saw\nhold 0.01\n", 50000, "place {}\n") +
                                 "place n256\nplace n49999\n")

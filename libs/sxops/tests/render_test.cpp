@@ -95,6 +95,46 @@ TEST(Render, SendsActOnlyAtTheTopLevelAndReturnAtOnce) {
   EXPECT_THAT(rendered(mix + "group g\nplace click\n}\nplace g").left, ElementsAre(-1));
 }
 
+// A return is added from the start of the sound, so it turns the -0 that an op has left before
+// its send into +0, however late the send begins: after each op again.
+TEST(Render, AReturnMakesEachMinusZeroBeforeItsSendPlusZero) {
+  const std::string sound = click + "hold 0.01\nosc sine A4\ngain -1\n";
+  const std::string sent = "fader click 0 echo 0.5\nbus echo 0.002 0\n";
+  EXPECT_TRUE(std::signbit(rendered(sound + "place click at 0.005\n").left[0]));
+  for (const std::string_view places :
+       {"place click at 0.005\n", "place click at 0.003\ngain -1\nplace click at 0.006\n"}) {
+    const Render render = rendered(sound + std::string(places) + sent);
+    EXPECT_EQ(render.left[0], 0.0f) << places;
+    EXPECT_FALSE(std::signbit(render.left[0])) << places;
+  }
+}
+
+// Each place flushes the buses, which run only from where its sends begin. The old way, from the
+// start of the sound, took over five minutes for each of these. This chorus reads ahead.
+TEST(Render, ABusCostsWhatItsSendsPlayNotWhereTheyStand) {
+  struct Case {
+    std::string_view mix;
+    int places;
+    int thousandths_apart;
+    std::size_t frames;
+    std::uint64_t digest;
+  };
+  for (const Case& c :
+       {Case{"fader a 0 echo 0.5\nbus echo 0.001 0", 40000, 15, 4799919, 0x4083617BA213951Du},
+        Case{"fader a 0 chorus 0.5\nbus chorus rate 3 depth 30 delay 5", 4000, 150, 4798832,
+             0x19E60FB37C435D15u}}) {
+    std::string text = "group a {\nosc sine A4 gain 0.3\nenv 0.002 0.002\n}\n";
+    text += optext::format("{}\n", c.mix);
+    for (int i = 0; i < c.places; ++i) {
+      text += optext::format("place a at {}.{:03}\n", i * c.thousandths_apart / 1000,
+                             i * c.thousandths_apart % 1000);
+    }
+    const Render render = render_str(text, 8000).value();
+    EXPECT_EQ(render.size(), c.frames) << c.mix;
+    EXPECT_EQ(digest(render), c.digest) << c.mix;
+  }
+}
+
 TEST(Render, AFailureOnAnEffectsThreadReachesTheCaller) {
   // A reverb's left side, and the reverb and echo buses, run on threads of their own.
   for (const std::string& text : {std::string("osc saw\nreverb 0.5"),
@@ -124,9 +164,22 @@ TEST(Render, MetersAndSilencesStrips) {
   EXPECT_THAT(bank.mixed_sounds(), ElementsAre(0, 2));
   NoteCache cache;
   EXPECT_THAT(bank.render(1000, {}, cache, true).meters,
-              ElementsAre(ElementsAre(0, 0.5), IsEmpty(), IsEmpty()));
+              ElementsAre(Meter{1, {0.5}}, Meter{}, Meter{}));
   EXPECT_THAT(bank.render(1000, {}, cache, false).meters, IsEmpty());
   EXPECT_TRUE(bank.render(1000, {true}, cache, false).empty());
+}
+
+// A strip keeps the blocks from its first note on, whatever order its notes come in: one that
+// sounds only at the end of ten minutes keeps one block, not the silence before.
+TEST(Render, AMeterKeepsTheBlocksFromItsFirstNoteOn) {
+  const auto meter = [](const std::string& places) {
+    NoteCache cache;
+    return bank_of(click + places).render(1000, {}, cache, true).meters.at(0);
+  };
+  EXPECT_EQ(meter("place click at 599 gain 0.5"), (Meter{584, {0.5}}));
+  EXPECT_EQ(meter("place click at 3 gain 0.5\nplace click at 1 gain 0.25"),
+            (Meter{0, {0.25, 0, 0.5}}));
+  EXPECT_EQ(meter("place click at 3 gain 0.5\nplace click at 1 gain 0.25").peak(1), 0);
 }
 
 TEST(Render, OnePatternOrGroupAlone) {

@@ -109,8 +109,43 @@ TEST(Reverb, TailsAndFirstReflections) {
 
 TEST(Bus, ReturnsOnlyTheWetSignalInStereo) {
   const Channel repeat = {0.0f, 0.0f, 1.0f};
-  EXPECT_EQ(bus_effect({{1.0f}}, EchoBus{2.0f, 0.0f}, 1, no_cap), (Samples{repeat, repeat}));
-  EXPECT_EQ(bus_effect({}, ReverbBus{}, 44100, no_cap), Samples{});
+  EXPECT_EQ(bus_effect({0, {{1.0f}}}, EchoBus{2.0f, 0.0f}, 1, no_cap).samples,
+            (Samples{repeat, repeat}));
+  EXPECT_TRUE(bus_effect({}, ReverbBus{}, 44100, no_cap).empty());
+}
+
+std::vector<std::uint32_t> bits(std::span<const float> channel) {
+  std::vector<std::uint32_t> out;
+  for (const float sample : channel) out.push_back(std::bit_cast<std::uint32_t>(sample));
+  return out;
+}
+
+// Sends that start late give, from their start on, the bits that the whole sound's silence and
+// sends give, and the whole gives +0 before that. The chorus reads ahead, here by more than its
+// delay, so its return starts earlier than its sends.
+TEST(Bus, SendsThatStartLateReturnTheBitsOfTheWholeSound) {
+  constexpr std::size_t silence = 3000;
+  constexpr std::size_t cap = 9000;
+  Samples burst;
+  for (std::size_t i = 0; i < 400; ++i) burst.left.push_back(sine(i * 0.013) * 0.5 - 0.1);
+  burst.right = burst.left;
+  std::ranges::reverse(*burst.right);
+  const Samples whole = starting_earlier(burst, silence);
+  for (const Bus& bus : std::vector<Bus>{ReverbBus{0.5f, 0.3f}, EchoBus{0.05f, 0.6f},
+                                         EchoBus{0.9f, 0.0f}, ChorusBus{2.5f, 20.0f, 4.0f}}) {
+    const Stretch late = bus_effect({silence, burst}, bus, 8000, cap);
+    const Stretch from_zero = bus_effect({0, whole}, bus, 8000, cap);
+    ASSERT_EQ(from_zero.start, 0u);
+    ASSERT_LE(late.start, silence);
+    ASSERT_EQ(late.start + late.samples.size(), from_zero.samples.size());
+    for (const auto& [mine, theirs] : {std::pair{&late.samples.left, &from_zero.samples.left},
+                                       {&*late.samples.right, &*from_zero.samples.right}}) {
+      const std::span<const float> all = *theirs;
+      EXPECT_EQ(bits(all.first(late.start)), std::vector<std::uint32_t>(late.start, 0));
+      EXPECT_EQ(bits(*mine), bits(all.subspan(late.start)));
+    }
+  }
+  EXPECT_LT(bus_effect({silence, burst}, ChorusBus{2.5f, 20.0f, 4.0f}, 8000, cap).start, silence);
 }
 
 TEST(RunBoth, PassesOnAFailureOfEitherSide) {

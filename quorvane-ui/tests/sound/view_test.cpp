@@ -9,7 +9,7 @@
 namespace quorvane {
 namespace {
 
-SharedRender render_of(sxops::Samples samples, std::vector<std::vector<float>> meters = {}) {
+SharedRender render_of(sxops::Samples samples, std::vector<sxops::Meter> meters = {}) {
   return sound_render_from(1, {}, {std::move(samples), {}, {}, std::move(meters), sound_rate});
 }
 
@@ -28,12 +28,28 @@ TEST(SoundSummary, EveryRunOfBlocksHasTheExtentOfItsValues) {
 }
 
 TEST(SoundSummary, AMeterHoldsAPeakForThreeMoreBlocks) {
-  const SharedRender render = render_of({}, {{0, 0.0631f, 0, 0, 0, 0, 2}});
+  const SharedRender render = render_of({}, {{0, {0, 0.0631f, 0, 0, 0, 0, 2}}});
   EXPECT_EQ(render->meter_level(0, 1023), 0);
   EXPECT_NEAR(render->meter_level(0, 5 * 1024 - 1), 0.5, 1e-3);
   EXPECT_EQ(render->meter_level(0, 5 * 1024), 0);
   EXPECT_EQ(render->meter_level(0, 6 * 1024), 1);
   EXPECT_EQ(render->meter_level(1, 0), 0);
+}
+
+// A strip that sounds only at the end of ten minutes keeps the block it reaches, not the silence
+// before: ten thousand of them would take gigabytes.
+TEST(SoundSummary, AStripKeepsOnlyTheBlocksFromItsFirstSound) {
+  std::vector<float> late(25839);
+  late.back() = 1;
+  const SharedRender render = render_of({}, {{0, late}, {1, {0, 1}}});
+  EXPECT_EQ(render->lanes[0].size(), 1u);
+  EXPECT_EQ(render->lanes[1].size(), 1u);
+  EXPECT_TRUE(render->meters.empty());
+  EXPECT_EQ(render->lane_level(0, 0, 25838 * 1024), 0);
+  EXPECT_EQ(render->lane_level(0, 0, 25838 * 1024 + 1), 1);
+  EXPECT_EQ(render->meter_level(1, 2 * 1024 - 1), 0);
+  EXPECT_EQ(render->meter_level(1, 2 * 1024), 1);
+  EXPECT_EQ(render->meter_level(1, 6 * 1024), 0);
 }
 
 TEST(SoundSummary, ThePictureIsOfTheMixAndThePeakOfTheLouderChannel) {

@@ -26,8 +26,10 @@ struct Extent {
 class Extents {
  public:
   Extents() = default;
-  explicit Extents(const std::vector<Extent>& blocks);
+  // `blocks` are those from block `first` on; any before it has no values.
+  explicit Extents(const std::vector<Extent>& blocks, std::size_t first = 0);
 
+  // The blocks held, from the first one.
   std::size_t size() const { return tree_.size() / 2; }
 
   // Of the blocks from `first` up to `end` that exist, in time logarithmic in their number.
@@ -36,6 +38,7 @@ class Extents {
  private:
   // A segment tree: node i covers nodes 2i and 2i + 1, and the second half is the blocks.
   std::vector<Extent> tree_;
+  std::size_t first_ = 0;
 };
 
 }  // namespace quorvane

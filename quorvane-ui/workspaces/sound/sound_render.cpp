@@ -29,10 +29,14 @@ Extents summary_of(const SoundRender& render) {
   return Extents(blocks);
 }
 
-Extents lane_of(const std::vector<float>& peaks) {
-  std::vector<Extent> blocks(peaks.size());
-  for (std::size_t i = 0; i < peaks.size(); ++i) blocks[i].include(peaks[i]);
-  return Extents(blocks);
+// From the meter's first block that sounds: a level of 0 and no level read the same.
+Extents lane_of(const sxops::Meter& meter) {
+  const std::vector<float>& peaks = meter.peaks;
+  const auto first = static_cast<std::size_t>(
+      std::ranges::find_if(peaks, [](float peak) { return peak != 0.0f; }) - peaks.begin());
+  std::vector<Extent> blocks(peaks.size() - first);
+  for (std::size_t i = 0; i < blocks.size(); ++i) blocks[i].include(peaks[first + i]);
+  return Extents(blocks, meter.first_block + first);
 }
 
 }  // namespace
@@ -66,7 +70,8 @@ SharedRender sound_render_from(std::uint64_t identity, RenderTarget target, sxop
   SoundRender made{std::move(render), std::move(target), identity};
   made.peak = std::max(peak_of(made.left), made.right ? peak_of(*made.right) : 0.0f);
   made.summary = summary_of(made);
-  for (const std::vector<float>& peaks : made.meters) made.lanes.push_back(lane_of(peaks));
+  for (const sxops::Meter& meter : made.meters) made.lanes.push_back(lane_of(meter));
+  made.meters = {};  // the lanes answer for them
   return std::make_shared<const SoundRender>(std::move(made));
 }
 

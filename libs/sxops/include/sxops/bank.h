@@ -109,11 +109,25 @@ struct Loop {
   bool operator==(const Loop&) const = default;
 };
 
+// A strip's peak in each `meter_block` from `first_block` on. It is silent before that block and
+// after the last one listed, so a strip that sounds only late in a long sound keeps little.
+struct Meter {
+  std::size_t first_block = 0;
+  std::vector<float> peaks;
+
+  // 0 where nothing is listed.
+  float peak(std::size_t block) const {
+    return block >= first_block && block - first_block < peaks.size() ? peaks[block - first_block]
+                                                                      : 0.0f;
+  }
+  bool operator==(const Meter&) const = default;
+};
+
 struct Render : Samples {
   std::optional<Loop> looped;
   std::vector<LineError> notices;  // the problems, then what the render had to cut
-  // When asked for, one list a group: its strip's peak in each `meter_block` that it reaches.
-  std::vector<std::vector<float>> meters;
+  // When asked for, one a group: its strip's peak in each `meter_block` that it reaches.
+  std::vector<Meter> meters;
   std::uint32_t rate = 0;
 };
 
