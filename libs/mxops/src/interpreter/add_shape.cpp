@@ -90,17 +90,18 @@ Result<void> finish_shape(BuildState& state, BuiltShape shape, Axis axis, const 
     face.angle = smooth.value_or(default_smooth_angle);
     face.material = state.material;
   }
-  OPTEXT_CHECK(check_room(state.target(), shape.mesh));
+  OPTEXT_CHECK(check_room(state, shape.mesh));
   state.target().append(shape.mesh);
   return {};
 }
 
 // A block may hold any number of rings. One that is far past the face limit is refused before it
 // takes the memory; the slack is for the faces that welding may yet remove.
-Result<void> check_worth_building(std::size_t rings, const SweepOutline& outline) {
+Result<void> check_worth_building(const BuildState& state, std::size_t rings,
+                                  const SweepOutline& outline) {
   constexpr std::uint64_t slack = 4;
   const std::uint64_t edges = outline ? outline->segments : 4;
-  return check_size((rings - 1) * edges / slack, 0);
+  return check_size(state, (rings - 1) * edges / slack, 0);
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ Result<void> close_sweep(BuildState& state) {
   }
   OPTEXT_CHECK(check_arc(op.arc));
   const SweepOutline outline = op.loft ? rect_outline : SweepOutline(Round(op.segments, op.arc));
-  OPTEXT_CHECK(check_worth_building(block.rings.size(), outline));
+  OPTEXT_CHECK(check_worth_building(state, block.rings.size(), outline));
   return finish_shape(state, sweep_rings(Sweep::open(std::move(block.rings), op.caps), outline),
                       op.axis, op.at, op.smooth, op.uv);
 }
