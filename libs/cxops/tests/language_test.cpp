@@ -115,6 +115,32 @@ TEST(Parts, WithoutAnyMaterialTakeTheDefault) {
   EXPECT_EQ(creature.mesh.faces.size(), 6u);
 }
 
+TEST(Parts, ReportTheirProblemsOnceHoweverOftenAttached) {
+  const Creature creature =
+      build_str(two_bones + "mat m red\npart p {\nblob\n}\npart q {\nbox 1 1 1\n}\n" +
+                "attach p a\nattach q a\nattach p b\nattach q b");
+  EXPECT_THAT(problems_of(creature),
+              ElementsAre(R"(line 3: "red" is not a colour: #RRGGBB or #RRGGBBAA)",
+                          R"(line 5: part p: unknown op "blob")",
+                          R"(line 10: part p: "red" is not a colour: #RRGGBB or #RRGGBBAA)"));
+  EXPECT_TRUE(creature.mesh.faces.empty());
+}
+
+// The first attach has no room for the part and its twin, and the second, without the twin,
+// builds it again.
+TEST(Parts, ThatFoundNoRoomAreTheSameWhenTheyFit) {
+  const std::string big = two_bones +
+                          "bone c.L a to 1 1 0\npart p {\nmat gold #fc0\nmaterial gold\n"
+                          "plane 1 1 segments 256 uv top\narray 17 0 1 0\n}\n";
+  const Creature refused_first = build_str(big + "attach p c.L mirror\nattach p c.L");
+  EXPECT_THAT(problems_of(refused_first),
+              ElementsAre("line 10: that makes more than 2097152 faces"));
+  const Creature only = build_clean(big + "attach p c.L");
+  EXPECT_TRUE(refused_first.mesh == only.mesh);
+  EXPECT_EQ(refused_first.materials, only.materials);
+  EXPECT_EQ(refused_first.region_names, only.region_names);
+}
+
 TEST(Mirror, TwinsLeftBonesAndTheirPiecesOnce) {
   const std::string limb = "chain uv arm {\nring arm.L 0 0.2\nring hand.L 1 0.2\n}\n";
   const std::string text = two_bones +

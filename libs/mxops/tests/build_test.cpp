@@ -55,6 +55,40 @@ TEST(Build, ARefusedLineIsReportedAndChangesNothing) {
   }
 }
 
+// The groups of other builds, as of a creature's other parts, are given; the box in the group
+// here has 6 faces and 24 corners, and leaves the groups' totals no room.
+TEST(Build, EveryOpThatGrowsAGroupKeepsToTheGroupsTotals) {
+  const GroupsHeld full_of_faces{max_group_faces - 12, 0};
+  const GroupsHeld full_of_corners{0, max_group_corners - 48};
+  const std::string faces = "the groups hold at most 4194304 faces in all";
+  const std::string corners = "the groups hold at most 67108864 face corners in all";
+  const char* lines[] = {"box 1 1 1",
+                         "place h",
+                         "mirror x",
+                         "array 2",
+                         "subdivide",
+                         "slice y 2",
+                         "lathe segments 3 {\nring 0 1\nring 1 1\n}"};
+  for (const char* line : lines) {
+    for (const auto& [elsewhere, message] :
+         {std::pair{full_of_faces, faces}, std::pair{full_of_corners, corners}}) {
+      const std::string text = std::string("group h {\nbox 1 1 1\n}\ngroup g {\nbox 1 1 1\n") +
+                               line + "\n}\nplace g\n" + line;
+      const Document document = Document::parse(text);
+      const Build build = document.build_with(document.lines.size(), {}, elsewhere);
+      const std::size_t refused = std::string_view(line).starts_with("lathe") ? 8 : 5;
+      EXPECT_THAT(error_texts(build.errors),
+                  ElementsAre(optext::format("line {}: {}", refused + 1, message)))
+          << line;
+      EXPECT_EQ(build.groups.at(1).mesh.faces.size(), 6u) << line;
+      EXPECT_GT(build.mesh.faces.size(), 6u) << "outside the groups the line runs: " << line;
+    }
+  }
+  const Document exact = Document::parse("group h {\nbox 1 1 1\n}");
+  const Build build = exact.build_with(3, {}, {max_group_faces - 6, max_group_corners - 24});
+  EXPECT_THAT(build.errors, IsEmpty());
+}
+
 // The ops of a binary file reach the interpreter without the parser's checks.
 TEST(Build, ChecksArcsAndHolesItself) {
   const std::pair<Shape::Kind, const char*> cases[] = {
