@@ -89,6 +89,24 @@ TEST(Build, EveryOpThatGrowsAGroupKeepsToTheGroupsTotals) {
   EXPECT_THAT(build.errors, IsEmpty());
 }
 
+// These two are refused before they are built, by their size as built.
+TEST(Build, PlanesAndSpheresAreTheSizeThatTheirRefusalCounts) {
+  for (const std::uint64_t n : {1u, 2u, 7u, 64u, 256u}) {
+    for (const char* radius : {"1e-20", "0.001", "1000000"}) {
+      const Build sphere = built(optext::format("sphere {} segments {}", radius, n));
+      EXPECT_EQ(sphere.mesh.faces.size(), 8 * n * n) << radius << " " << n;
+      EXPECT_EQ(sphere.mesh.corners.size(), 24 * n * n) << radius << " " << n;
+    }
+    const Build plane = built(optext::format("plane 0 1 segments {}", n));
+    EXPECT_EQ(plane.mesh.faces.size(), n * n);
+    EXPECT_EQ(plane.mesh.corners.size(), 4 * n * n);
+  }
+  const Build refused = build_all("plane 1 1 segments 256\narray 32\nsphere 1 uv rock");
+  EXPECT_THAT(error_texts(refused.errors),
+              ElementsAre("line 3: that makes more than 2097152 faces"));
+  EXPECT_THAT(refused.region_names, ElementsAre("rock"));
+}
+
 // The ops of a binary file reach the interpreter without the parser's checks.
 TEST(Build, ChecksArcsAndHolesItself) {
   const std::pair<Shape::Kind, const char*> cases[] = {

@@ -1,6 +1,7 @@
 // Shape lines and sweep blocks: checking their values, building them and adding them to the target.
 #include <optext/numbers.h>
 
+#include <optional>
 #include <utility>
 
 #include "interpreter/state.h"
@@ -104,11 +105,45 @@ Result<void> check_worth_building(const BuildState& state, std::size_t rings,
   return check_size(state, (rings - 1) * edges / slack, 0);
 }
 
+// The size of the shapes that are known before they are built, so that a line that has no room
+// for one is refused without building it. A plane is never welded; a sphere loses no face to its
+// weld unless its radius is so small that neighbouring points meet.
+struct ShapeSize {
+  std::uint64_t faces = 0;
+  std::uint64_t corners = 0;
+};
+
+std::optional<ShapeSize> size_before(const Plane& op) {
+  const std::uint64_t n = std::max(op.segments, 1u);
+  return ShapeSize{n * n, 4 * n * n};
+}
+
+std::optional<ShapeSize> size_before(const Sphere& op) {
+  if (!(abs(op.radius) >= 1e-20f)) return std::nullopt;
+  const std::uint64_t n = std::max(op.segments, 1u);
+  return ShapeSize{8 * n * n, 24 * n * n};
+}
+
+template <class Kind>
+std::optional<ShapeSize> size_before(const Kind&) {
+  return std::nullopt;
+}
+
+// Refuses as finish_shape would, with the same regions entered first.
+Result<void> check_known_size(BuildState& state, const Shape& shape, const ShapeSize& size) {
+  if (shape.uv) OPTEXT_CHECK(side_regions(state, *shape.uv));
+  const Mesh& target = state.target();
+  return check_size(state, target.faces.size() + size.faces, target.corners.size() + size.corners);
+}
+
 }  // namespace
 
 Result<void> add_shape(BuildState& state, const Shape& shape) {
   return std::visit(
       [&](const auto& kind) -> Result<void> {
+        if (const std::optional<ShapeSize> size = size_before(kind)) {
+          OPTEXT_CHECK(check_known_size(state, shape, *size));
+        }
         OPTEXT_TRY(BuiltShape built, make(kind));
         return finish_shape(state, std::move(built), axis_of(kind), shape.at, shape.smooth,
                             shape.uv);
