@@ -70,4 +70,17 @@ BENCHMARK(unplaced_part_groups)
     ->Arg(128)
     ->Unit(benchmark::kMillisecond);
 
+// n parts, each attached once, that see n param and n mat lines.
+void parts_of_many_materials(benchmark::State& state) {
+  const std::int64_t n = state.range(0);
+  build(state, "cxop 1\nbone b from 0 0 0 to 0 1 0\n" +
+                   repeated("param q{0} 1\nmat m{0} #fff\n", n) +
+                   repeated("part p{0} {{\nbox 1 1 1\n}}\nattach p{0} b\n", n));
+}
+BENCHMARK(parts_of_many_materials)
+    ->Name("creature/parts_of_many_materials")
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <span>
 #include <utility>
 
 #include "geometry_ops.h"
@@ -46,22 +48,86 @@ Result<Attachment> read_attachment(Arguments& args) {
   return args.result(attachment);
 }
 
-mxops::Build build_lines(const Part& part, const CreatureBuilder& builder,
-                         mxops::GroupsHeld elsewhere) {
-  std::vector<std::string_view> lines(builder.prefix_lines.begin(), builder.prefix_lines.end());
+using PrefixNames = CreatureBuilder::PrefixNames;
+
+PrefixNames name_prefix(const std::vector<std::string>& prefix) {
+  PrefixNames names;
+  const std::vector<std::string_view> lines(prefix.begin(), prefix.end());
+  const auto document = mxops::Document::parse(optext::join(lines, "\n"));
+  names.whole = !document.build_with(document.lines.size()).errors.empty();
+  for (std::size_t index = 0; index < document.lines.size(); ++index) {
+    const mxops::Op* op = document.lines[index].op();
+    if (const auto* param = op ? op->as<mxops::ParamOp>() : nullptr) {
+      names.lines[param->name].push_back(index);
+    } else if (const auto* mat = op ? op->as<mxops::Mat>() : nullptr) {
+      if (!names.first_material) names.first_material = index;
+      names.lines[mat->name].push_back(index);
+    }
+  }
+  return names;
+}
+
+// Every run of name characters in the text, also where `-` ends a parameter's name.
+std::set<std::string_view> words_of_names(std::span<const std::string_view> lines) {
+  const auto in_name = [](char c, bool dash) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           (dash && c == '-');
+  };
+  std::set<std::string_view> words;
+  for (const std::string_view line : lines) {
+    for (const bool dash : {false, true}) {
+      for (std::size_t at = 0; at < line.size();) {
+        std::size_t end = at;
+        while (end < line.size() && in_name(line[end], dash)) ++end;
+        if (end > at) words.insert(line.substr(at, end - at));
+        at = end + 1;
+      }
+    }
+  }
+  return words;
+}
+
+// The prefix lines that the part can tell from all of them: the first `mat` line, which it starts
+// in, and the `param` and `mat` lines of the names that it holds. Without the rest it builds the
+// same, unless it could pass the limit on materials with them or the prefix has problems.
+std::vector<std::string_view> prefix_of(const Part& part, CreatureBuilder& builder) {
+  const std::vector<std::string>& prefix = builder.prefix_lines;
+  if (!builder.prefix_names) builder.prefix_names = name_prefix(prefix);
+  const PrefixNames& names = *builder.prefix_names;
+  if (names.whole || prefix.size() + part.lines.size() >= mxops::max_materials) {
+    return {prefix.begin(), prefix.end()};
+  }
+  std::set<std::size_t> kept;
+  if (names.first_material) kept.insert(*names.first_material);
+  for (const std::string_view word : words_of_names(part.lines)) {
+    const auto found = names.lines.find(word);
+    if (found != names.lines.end()) kept.insert(found->second.begin(), found->second.end());
+  }
+  std::vector<std::string_view> lines;
+  for (const std::size_t index : kept) lines.push_back(prefix[index]);
+  return lines;
+}
+
+struct PartBuilt {
+  mxops::Build build;
+  std::size_t prefix = 0;  // lines before the part's own
+};
+
+PartBuilt build_lines(const Part& part, CreatureBuilder& builder, mxops::GroupsHeld elsewhere) {
+  std::vector<std::string_view> lines = prefix_of(part, builder);
+  const std::size_t prefix = lines.size();
   lines.insert(lines.end(), part.lines.begin(), part.lines.end());
   const auto document = mxops::Document::parse(optext::join(lines, "\n"));
-  return document.build_with(document.lines.size(), {}, elsewhere);
+  return {document.build_with(document.lines.size(), {}, elsewhere), prefix};
 }
 
 // Reports the part's problems on its own lines, and those of the prefix on the `attach` line.
 void report_problems(std::string_view name, const Part& part, std::size_t line,
-                     const std::vector<optext::LineError>& errors, CreatureBuilder& builder) {
-  const std::size_t prefix = builder.prefix_lines.size();
-  for (const optext::LineError& error : errors) {
+                     const PartBuilt& built, CreatureBuilder& builder) {
+  for (const optext::LineError& error : built.build.errors) {
     std::string message = optext::format("part {}: {}", name, error.message);
-    if (error.line >= prefix) {
-      builder.report(part.first_line + (error.line - prefix), std::move(message));
+    if (error.line >= built.prefix) {
+      builder.report(part.first_line + (error.line - built.prefix), std::move(message));
     } else if (builder.prefix_problems.insert(error.message).second) {
       builder.report(line, std::move(message));
     }
@@ -110,15 +176,15 @@ mxops::GroupsHeld held_by(const std::vector<mxops::Group>& groups) {
 std::optional<PartBuild> first_build(std::string_view name, const Part& part, std::size_t line,
                                      CreatureBuilder& builder) {
   const mxops::GroupsHeld elsewhere = builder.part_groups;
-  mxops::Build build = build_lines(part, builder, elsewhere);
-  const mxops::GroupsHeld held = held_by(build.groups);
+  PartBuilt built = build_lines(part, builder, elsewhere);
+  const mxops::GroupsHeld held = held_by(built.build.groups);
   builder.part_groups.faces += held.faces;
   builder.part_groups.corners += held.corners;
-  if (!build.errors.empty()) {
-    report_problems(name, part, line, build.errors, builder);
+  if (!built.build.errors.empty()) {
+    report_problems(name, part, line, built, builder);
     return std::nullopt;
   }
-  return keep(std::move(build), elsewhere);
+  return keep(std::move(built.build), elsewhere);
 }
 
 Growth growth_of(const PartBuild& part, bool mirror, const CreatureBuilder& builder) {
@@ -186,7 +252,7 @@ Result<void> run_attach(Arguments& args, std::size_t line, CreatureBuilder& buil
     return room;
   }
   if (!build.kept) {
-    build = keep(build_lines(part, builder, build.groups_elsewhere), build.groups_elsewhere);
+    build = keep(build_lines(part, builder, build.groups_elsewhere).build, build.groups_elsewhere);
   }
   build.attached = true;
 

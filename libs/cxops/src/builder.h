@@ -98,6 +98,13 @@ class CreatureBuilder {
   mxops::GroupsHeld part_groups;
   // The prefix lines are the same in every part, and so are their problems: each is reported once.
   std::set<std::string, std::less<>> prefix_problems;
+  // Where each name of a `param` or `mat` line stands among the prefix lines, once a part needs it.
+  struct PrefixNames {
+    bool whole = false;  // when the prefix has problems of its own, every part takes all of it
+    std::optional<std::size_t> first_material;
+    ByName<std::vector<std::size_t>> lines;
+  };
+  std::optional<PrefixNames> prefix_names;
 
   void report(std::size_t line, std::string message);
 

@@ -126,6 +126,23 @@ TEST(Parts, ReportTheirProblemsOnceHoweverOftenAttached) {
   EXPECT_TRUE(creature.mesh.faces.empty());
 }
 
+TEST(Parts, SeeEveryParameterAndMaterialOfTheCreature) {
+  const Creature creature =
+      build_str(two_bones + "mat a #f00\nmat b #0f0\nmat c-d #00f\nparam w 3\nparam x-y 1\n" +
+                "part p {\nbox 1 1 1\n}\npart q {\nmaterial c-d\nbox 1 1 1\n}\n" +
+                "part r {\ngroup g {\nbox 1 1 1\n}\nplace g a>b\n}\npart s {\nbox $w 1 $x-y\n}\n" +
+                "part t {\nmat b #fff\n}\npart u {\nparam w 1\n}\n" +
+                "attach p a\nattach q a\nattach r a\nattach s a\nattach t a\nattach u a");
+  EXPECT_THAT(problems_of(creature),
+              ElementsAre(R"(line 22: part s: no param named "x")",
+                          R"(line 25: part t: material "b" is already defined)",
+                          R"(line 28: part u: param "w" is already declared)"));
+  ASSERT_EQ(creature.mesh.faces.size(), 18u);
+  EXPECT_EQ(creature.mesh.faces[0].material, 0);
+  EXPECT_EQ(creature.mesh.faces[6].material, 2);
+  EXPECT_EQ(creature.mesh.faces[12].material, 1);
+}
+
 // The first attach has no room for the part and its twin, and the second, without the twin,
 // builds it again.
 TEST(Parts, ThatFoundNoRoomAreTheSameWhenTheyFit) {

@@ -38,6 +38,10 @@ TEST(Scale, APartIsBuiltOnceAndItsGroupsKeepToOneTotal) {
       {head + repeated("group g{0} {{\nplane 1 1 segments 256\narray 24\n}}\n", 32) +
            "box 1 1 1\n}\nattach p b\n",
        0, 30, "line 14: " + total},
+      // Every part sees the creature's param and mat lines.
+      {head + "}\n" + repeated("param q{0} 1\nmat m{0} #fff\n", 6'000) +
+           repeated("part p{0} {{\nbox 1 1 1\n}}\nattach p{0} b\n", 12'000),
+       6 * 12'000, 0, ""},
   };
   for (const auto& [text, faces, problems, first_problem] : cases) {
     EXPECT_TRUE(optext::testing::passes_within(1'500'000'000, [&] {
