@@ -18,7 +18,7 @@ std::string repeated(std::string_view line, int count, int first = 0) {
 
 TEST(Scale, APartIsBuiltOnceAndItsGroupsKeepToOneTotal) {
   const std::string head = "cxop 1\nbone b from 0 0 0 to 0 1 0\npart p {\n";
-  const std::string total = "part p: the groups hold at most 4194304 faces in all";
+  const std::string total = "part p: the groups hold at most 2097152 faces in all";
   struct Case {
     std::string text;
     std::size_t faces;
@@ -34,10 +34,10 @@ TEST(Scale, APartIsBuiltOnceAndItsGroupsKeepToOneTotal) {
       {head + "group g0 {\nbox 1 1 1\n}\n" +
            repeated("group g{0} {{\nplace g{1}\nplace g{1}\n}}\n", 79, 1) +
            "box 1 1 1\n}\nattach p b\n",
-       0, 2, "line 80: " + total},
+       0, 2, "line 76: " + total},
       {head + repeated("group g{0} {{\nplane 1 1 segments 256\narray 24\n}}\n", 32) +
            "box 1 1 1\n}\nattach p b\n",
-       0, 30, "line 14: " + total},
+       0, 31, "line 10: " + total},
       // Every part sees the creature's param and mat lines.
       {head + "}\n" + repeated("param q{0} 1\nmat m{0} #fff\n", 6'000) +
            repeated("part p{0} {{\nbox 1 1 1\n}}\nattach p{0} b\n", 12'000),

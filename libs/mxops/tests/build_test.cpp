@@ -60,8 +60,8 @@ TEST(Build, ARefusedLineIsReportedAndChangesNothing) {
 TEST(Build, EveryOpThatGrowsAGroupKeepsToTheGroupsTotals) {
   const GroupsHeld full_of_faces{max_group_faces - 12, 0};
   const GroupsHeld full_of_corners{0, max_group_corners - 48};
-  const std::string faces = "the groups hold at most 4194304 faces in all";
-  const std::string corners = "the groups hold at most 67108864 face corners in all";
+  const std::string faces = "the groups hold at most 2097152 faces in all";
+  const std::string corners = "the groups hold at most 8388608 face corners in all";
   const char* lines[] = {"box 1 1 1",
                          "place h",
                          "mirror x",

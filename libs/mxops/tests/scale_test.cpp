@@ -22,21 +22,21 @@ std::string text_of(const Repeated& repeated) {
 }
 
 TEST(Scale, TheGroupsOfADocumentKeepToOneTotal) {
-  const std::string total = "the groups hold at most 4194304 faces in all";
+  const std::string total = "the groups hold at most 2097152 faces in all";
   struct Case {
     Repeated text;
     std::size_t first_refused;  // line
     std::size_t kept;           // faces, in all the groups
   };
   const Case cases[] = {
-      // Each group 1572864 faces: the third array is refused, then the planes fill the rest.
+      // Each group 1572864 faces: the second array is refused, then the planes fill the rest.
       {{"mxop 1\n", "group g{0} {{\nplane 1 1 segments 256\narray 24\n}}\n", 24},
-       11,
+       7,
        max_group_faces},
       // Each group twice the one before, from a box, until the next would pass the total.
       {{"mxop 1\ngroup g0 {\nbox 1 1 1\n}\n", "group g{0} {{\nplace g{1}\nplace g{1}\n}}\n", 60},
-       77,
-       6 * ((1 << 19) - 1)},
+       73,
+       6 * ((1 << 18) - 1)},
   };
   for (const auto& [repeated, first_refused, kept] : cases) {
     EXPECT_TRUE(optext::testing::passes_within(1'500'000'000, [&] {
