@@ -56,6 +56,18 @@ void many_groups(benchmark::State& state) {
 }
 BENCHMARK(many_groups)->Name("mesh/many_groups")->Arg(24)->Arg(96)->Unit(benchmark::kMillisecond);
 
+// Spheres of 524,288 faces: four fill the groups, and the rest are refused unbuilt.
+void sphere_groups(benchmark::State& state) {
+  const auto document = mxops::Document::parse(
+      repeated_groups("", "group g{0} {{\nsphere 1 segments 256\n}}\n", state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(document.build_with(document.lines.size()));
+}
+BENCHMARK(sphere_groups)
+    ->Name("mesh/sphere_groups")
+    ->Arg(24)
+    ->Arg(96)
+    ->Unit(benchmark::kMillisecond);
+
 void doubling_groups(benchmark::State& state) {
   const auto document = mxops::Document::parse(repeated_groups(
       "group g0 {\nbox 1 1 1\n}\n", "group g{0} {{\nplace g{1}\nplace g{1}\n}}\n", state.range(0)));
