@@ -5,6 +5,7 @@
 #include <optext/result.h>
 
 #include <map>
+#include <set>
 
 #include "skeleton.h"
 
@@ -58,10 +59,27 @@ struct Growth {
   }
 };
 
-// The body of a `part` block, as typed.
+// What a part's lines build, kept from its first `attach` for the others. Each face's material
+// and region index the two lists here, which hold them in the order that the faces first use them.
+struct PartBuild {
+  mxops::Mesh mesh;
+  std::vector<mxops::Material> materials;
+  std::vector<std::string> regions;
+  std::size_t faces = 0;  // of the mesh, also once it is let go
+  std::size_t corners = 0;
+  // A build that no attach had room for lets its mesh go, so that parts that never fit take no
+  // memory; one that then fits builds it again, from what the groups held the first time.
+  bool kept = true;
+  bool attached = false;
+  mxops::GroupsHeld groups_elsewhere;
+};
+
+// The body of a `part` block, as typed, and what its first `attach` built of it.
 struct Part {
   std::size_t first_line = 0;
   std::vector<std::string_view> lines;
+  bool built = false;
+  std::optional<PartBuild> build;  // absent after a build with problems, reported once
 };
 
 using Profile = std::vector<mxops::Float2>;
@@ -76,6 +94,17 @@ class CreatureBuilder {
   ByName<Profile> profiles;
   ByName<Part> parts;
   std::uint16_t current_material = 0;
+  // The groups of all the parts built so far share the totals of one mesh document's groups.
+  mxops::GroupsHeld part_groups;
+  // The prefix lines are the same in every part, and so are their problems: each is reported once.
+  std::set<std::string, std::less<>> prefix_problems;
+  // Where each name of a `param` or `mat` line stands among the prefix lines, once a part needs it.
+  struct PrefixNames {
+    bool whole = false;  // when the prefix has problems of its own, every part takes all of it
+    std::optional<std::size_t> first_material;
+    ByName<std::vector<std::size_t>> lines;
+  };
+  std::optional<PrefixNames> prefix_names;
 
   void report(std::size_t line, std::string message);
 

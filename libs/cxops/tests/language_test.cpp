@@ -115,6 +115,49 @@ TEST(Parts, WithoutAnyMaterialTakeTheDefault) {
   EXPECT_EQ(creature.mesh.faces.size(), 6u);
 }
 
+TEST(Parts, ReportTheirProblemsOnceHoweverOftenAttached) {
+  const Creature creature =
+      build_str(two_bones + "mat m red\npart p {\nblob\n}\npart q {\nbox 1 1 1\n}\n" +
+                "attach p a\nattach q a\nattach p b\nattach q b");
+  EXPECT_THAT(problems_of(creature),
+              ElementsAre(R"(line 3: "red" is not a colour: #RRGGBB or #RRGGBBAA)",
+                          R"(line 5: part p: unknown op "blob")",
+                          R"(line 10: part p: "red" is not a colour: #RRGGBB or #RRGGBBAA)"));
+  EXPECT_TRUE(creature.mesh.faces.empty());
+}
+
+TEST(Parts, SeeEveryParameterAndMaterialOfTheCreature) {
+  const Creature creature =
+      build_str(two_bones + "mat a #f00\nmat b #0f0\nmat c-d #00f\nparam w 3\nparam x-y 1\n" +
+                "part p {\nbox 1 1 1\n}\npart q {\nmaterial c-d\nbox 1 1 1\n}\n" +
+                "part r {\ngroup g {\nbox 1 1 1\n}\nplace g a>b\n}\npart s {\nbox $w 1 $x-y\n}\n" +
+                "part t {\nmat b #fff\n}\npart u {\nparam w 1\n}\n" +
+                "attach p a\nattach q a\nattach r a\nattach s a\nattach t a\nattach u a");
+  EXPECT_THAT(problems_of(creature),
+              ElementsAre(R"(line 22: part s: no param named "x")",
+                          R"(line 25: part t: material "b" is already defined)",
+                          R"(line 28: part u: param "w" is already declared)"));
+  ASSERT_EQ(creature.mesh.faces.size(), 18u);
+  EXPECT_EQ(creature.mesh.faces[0].material, 0);
+  EXPECT_EQ(creature.mesh.faces[6].material, 2);
+  EXPECT_EQ(creature.mesh.faces[12].material, 1);
+}
+
+// The first attach has no room for the part and its twin, and the second, without the twin,
+// builds it again.
+TEST(Parts, ThatFoundNoRoomAreTheSameWhenTheyFit) {
+  const std::string big = two_bones +
+                          "bone c.L a to 1 1 0\npart p {\nmat gold #fc0\nmaterial gold\n"
+                          "plane 1 1 segments 256 uv top\narray 17 0 1 0\n}\n";
+  const Creature refused_first = build_str(big + "attach p c.L mirror\nattach p c.L");
+  EXPECT_THAT(problems_of(refused_first),
+              ElementsAre("line 10: that makes more than 2097152 faces"));
+  const Creature only = build_clean(big + "attach p c.L");
+  EXPECT_TRUE(refused_first.mesh == only.mesh);
+  EXPECT_EQ(refused_first.materials, only.materials);
+  EXPECT_EQ(refused_first.region_names, only.region_names);
+}
+
 TEST(Mirror, TwinsLeftBonesAndTheirPiecesOnce) {
   const std::string limb = "chain uv arm {\nring arm.L 0 0.2\nring hand.L 1 0.2\n}\n";
   const std::string text = two_bones +

@@ -55,6 +55,58 @@ TEST(Build, ARefusedLineIsReportedAndChangesNothing) {
   }
 }
 
+// The groups of other builds, as of a creature's other parts, are given; the box in the group
+// here has 6 faces and 24 corners, and leaves the groups' totals no room.
+TEST(Build, EveryOpThatGrowsAGroupKeepsToTheGroupsTotals) {
+  const GroupsHeld full_of_faces{max_group_faces - 12, 0};
+  const GroupsHeld full_of_corners{0, max_group_corners - 48};
+  const std::string faces = "the groups hold at most 2097152 faces in all";
+  const std::string corners = "the groups hold at most 8388608 face corners in all";
+  const char* lines[] = {"box 1 1 1",
+                         "place h",
+                         "mirror x",
+                         "array 2",
+                         "subdivide",
+                         "slice y 2",
+                         "lathe segments 3 {\nring 0 1\nring 1 1\n}"};
+  for (const char* line : lines) {
+    for (const auto& [elsewhere, message] :
+         {std::pair{full_of_faces, faces}, std::pair{full_of_corners, corners}}) {
+      const std::string text = std::string("group h {\nbox 1 1 1\n}\ngroup g {\nbox 1 1 1\n") +
+                               line + "\n}\nplace g\n" + line;
+      const Document document = Document::parse(text);
+      const Build build = document.build_with(document.lines.size(), {}, elsewhere);
+      const std::size_t refused = std::string_view(line).starts_with("lathe") ? 8 : 5;
+      EXPECT_THAT(error_texts(build.errors),
+                  ElementsAre(optext::format("line {}: {}", refused + 1, message)))
+          << line;
+      EXPECT_EQ(build.groups.at(1).mesh.faces.size(), 6u) << line;
+      EXPECT_GT(build.mesh.faces.size(), 6u) << "outside the groups the line runs: " << line;
+    }
+  }
+  const Document exact = Document::parse("group h {\nbox 1 1 1\n}");
+  const Build build = exact.build_with(3, {}, {max_group_faces - 6, max_group_corners - 24});
+  EXPECT_THAT(build.errors, IsEmpty());
+}
+
+// These two are refused before they are built, by their size as built.
+TEST(Build, PlanesAndSpheresAreTheSizeThatTheirRefusalCounts) {
+  for (const std::uint64_t n : {1u, 2u, 7u, 64u, 256u}) {
+    for (const char* radius : {"1e-20", "0.001", "1000000"}) {
+      const Build sphere = built(optext::format("sphere {} segments {}", radius, n));
+      EXPECT_EQ(sphere.mesh.faces.size(), 8 * n * n) << radius << " " << n;
+      EXPECT_EQ(sphere.mesh.corners.size(), 24 * n * n) << radius << " " << n;
+    }
+    const Build plane = built(optext::format("plane 0 1 segments {}", n));
+    EXPECT_EQ(plane.mesh.faces.size(), n * n);
+    EXPECT_EQ(plane.mesh.corners.size(), 4 * n * n);
+  }
+  const Build refused = build_all("plane 1 1 segments 256\narray 32\nsphere 1 uv rock");
+  EXPECT_THAT(error_texts(refused.errors),
+              ElementsAre("line 3: that makes more than 2097152 faces"));
+  EXPECT_THAT(refused.region_names, ElementsAre("rock"));
+}
+
 // The ops of a binary file reach the interpreter without the parser's checks.
 TEST(Build, ChecksArcsAndHolesItself) {
   const std::pair<Shape::Kind, const char*> cases[] = {

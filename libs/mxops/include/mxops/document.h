@@ -1,6 +1,7 @@
 // A .mxop text as a list of lines, each kept as typed beside what it means.
 #pragma once
 
+#include <mxops/mesh.h>
 #include <mxops/op.h>
 #include <mxops/param.h>
 #include <optext/document.h>
@@ -62,9 +63,11 @@ struct Document : optext::Document<Language> {
 
   // Runs the lines before `last_line`; any value at or past the end builds them all. A value for a
   // declared parameter is clamped to its declaration, and of two for one name the last wins.
-  // `Build` is in <mxops/build.h>.
+  // `Build` is in <mxops/build.h>. `elsewhere` is what the groups of other builds hold that share
+  // the groups' totals with this one, as the parts of a creature do.
   Build build_with(std::size_t last_line,
-                   std::span<const std::pair<std::string, float>> values = {}) const;
+                   std::span<const std::pair<std::string, float>> values = {},
+                   GroupsHeld elsewhere = {}) const;
 
   // The ops alone, one a line: no comments, indentation or opening braces, and nothing that is
   // turned off. Lines with expressions stay as typed.

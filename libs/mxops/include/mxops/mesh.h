@@ -18,9 +18,19 @@ inline constexpr std::size_t max_faces = 2'097'152;
 inline constexpr std::size_t max_corners = 33'554'432;  // summed over the faces
 inline constexpr std::size_t max_materials = 65'536;
 inline constexpr std::size_t max_regions = 65'535;
+// Over all the groups of a document together, as the first two are over one mesh.
+inline constexpr std::size_t max_group_faces = 2'097'152;
+inline constexpr std::size_t max_group_corners = 8'388'608;
 
 inline constexpr float default_smooth_angle = 35.0f;
 inline constexpr Float4 white_tint{1.0f, 1.0f, 1.0f, 1.0f};
+
+// What groups hold, against the two totals above.
+struct GroupsHeld {
+  std::uint64_t faces = 0;
+  std::uint64_t corners = 0;
+  bool operator==(const GroupsHeld&) const = default;
+};
 
 // A `mat` preset. The defaults are the material of a document that has none.
 struct Material {

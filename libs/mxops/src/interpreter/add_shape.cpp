@@ -1,6 +1,7 @@
 // Shape lines and sweep blocks: checking their values, building them and adding them to the target.
 #include <optext/numbers.h>
 
+#include <optional>
 #include <utility>
 
 #include "interpreter/state.h"
@@ -90,17 +91,49 @@ Result<void> finish_shape(BuildState& state, BuiltShape shape, Axis axis, const 
     face.angle = smooth.value_or(default_smooth_angle);
     face.material = state.material;
   }
-  OPTEXT_CHECK(check_room(state.target(), shape.mesh));
+  OPTEXT_CHECK(check_room(state, shape.mesh));
   state.target().append(shape.mesh);
   return {};
 }
 
 // A block may hold any number of rings. One that is far past the face limit is refused before it
 // takes the memory; the slack is for the faces that welding may yet remove.
-Result<void> check_worth_building(std::size_t rings, const SweepOutline& outline) {
+Result<void> check_worth_building(const BuildState& state, std::size_t rings,
+                                  const SweepOutline& outline) {
   constexpr std::uint64_t slack = 4;
   const std::uint64_t edges = outline ? outline->segments : 4;
-  return check_size((rings - 1) * edges / slack, 0);
+  return check_size(state, (rings - 1) * edges / slack, 0);
+}
+
+// The size of the shapes that are known before they are built, so that a line that has no room
+// for one is refused without building it. A plane is never welded; a sphere loses no face to its
+// weld unless its radius is so small that neighbouring points meet.
+struct ShapeSize {
+  std::uint64_t faces = 0;
+  std::uint64_t corners = 0;
+};
+
+std::optional<ShapeSize> size_before(const Plane& op) {
+  const std::uint64_t n = std::max(op.segments, 1u);
+  return ShapeSize{n * n, 4 * n * n};
+}
+
+std::optional<ShapeSize> size_before(const Sphere& op) {
+  if (!(abs(op.radius) >= 1e-20f)) return std::nullopt;
+  const std::uint64_t n = std::max(op.segments, 1u);
+  return ShapeSize{8 * n * n, 24 * n * n};
+}
+
+template <class Kind>
+std::optional<ShapeSize> size_before(const Kind&) {
+  return std::nullopt;
+}
+
+// Refuses as finish_shape would, with the same regions entered first.
+Result<void> check_known_size(BuildState& state, const Shape& shape, const ShapeSize& size) {
+  if (shape.uv) OPTEXT_CHECK(side_regions(state, *shape.uv));
+  const Mesh& target = state.target();
+  return check_size(state, target.faces.size() + size.faces, target.corners.size() + size.corners);
 }
 
 }  // namespace
@@ -108,6 +141,9 @@ Result<void> check_worth_building(std::size_t rings, const SweepOutline& outline
 Result<void> add_shape(BuildState& state, const Shape& shape) {
   return std::visit(
       [&](const auto& kind) -> Result<void> {
+        if (const std::optional<ShapeSize> size = size_before(kind)) {
+          OPTEXT_CHECK(check_known_size(state, shape, *size));
+        }
         OPTEXT_TRY(BuiltShape built, make(kind));
         return finish_shape(state, std::move(built), axis_of(kind), shape.at, shape.smooth,
                             shape.uv);
@@ -123,7 +159,7 @@ Result<void> close_sweep(BuildState& state) {
   }
   OPTEXT_CHECK(check_arc(op.arc));
   const SweepOutline outline = op.loft ? rect_outline : SweepOutline(Round(op.segments, op.arc));
-  OPTEXT_CHECK(check_worth_building(block.rings.size(), outline));
+  OPTEXT_CHECK(check_worth_building(state, block.rings.size(), outline));
   return finish_shape(state, sweep_rings(Sweep::open(std::move(block.rings), op.caps), outline),
                       op.axis, op.at, op.smooth, op.uv);
 }

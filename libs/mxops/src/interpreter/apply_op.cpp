@@ -101,13 +101,15 @@ Result<void> apply(BuildState& state, const Subdivide& op) {
   if (op.levels > 0 && faces > max_faces) {
     return fail("{} levels make {} faces, more than {}", op.levels, faces, max_faces);
   }
+  // Every face is then a quad.
+  if (op.levels > 0) OPTEXT_CHECK(check_groups_total(state, faces, 4 * faces));
   for (std::uint32_t level = 0; level < op.levels; ++level) mesh = subdivide(mesh);
   return {};
 }
 
 Result<void> apply(BuildState& state, const Mirror& op) {
   Mesh& mesh = state.target();
-  OPTEXT_CHECK(check_room(mesh, mesh));
+  OPTEXT_CHECK(check_room(state, mesh));
   Scale across;
   across.by[index_of(op.axis)] = -1.0f;
   Mesh twin = mesh;
@@ -122,7 +124,13 @@ Result<void> apply(BuildState& state, const Slice& op) {
   if (std::uint64_t{op.pieces} * mesh.faces.size() > max_faces) {
     return fail("{} slices could make more than {} faces", op.pieces, max_faces);
   }
-  if (!mesh.slice(op.axis, op.pieces)) return too_many_corners();
+  if (!state.open_group)
+    return mesh.slice(op.axis, op.pieces) ? Result<void>() : too_many_corners();
+  // What a slice makes is known only once it is made.
+  Mesh sliced = mesh;
+  if (!sliced.slice(op.axis, op.pieces)) return too_many_corners();
+  OPTEXT_CHECK(check_groups_total(state, sliced.faces.size(), sliced.corners.size()));
+  mesh = std::move(sliced);
   return {};
 }
 
@@ -134,6 +142,7 @@ Result<void> apply(BuildState& state, const Array& op) {
     return fail("{} copies make more than {} faces", count, max_faces);
   }
   if (count * mesh.corners.size() > max_corners) return too_many_corners();
+  OPTEXT_CHECK(check_groups_total(state, count * mesh.faces.size(), count * mesh.corners.size()));
   const Transform step{op.scale, rotation_deg(op.rotate), op.offset};
   Mesh copy = mesh;
   for (std::uint64_t i = 1; i < count; ++i) {
@@ -159,7 +168,7 @@ Result<void> apply(BuildState& state, const Place& op) {
     OPTEXT_TRY(const std::uint16_t from, find_material(state, swap.from));
     OPTEXT_TRY(swaps[from], find_material(state, swap.to));
   }
-  OPTEXT_CHECK(check_room(state.target(), *group));
+  OPTEXT_CHECK(check_room(state, *group));
 
   Mesh copy = *group;
   copy.transform({op.scale, rotation_deg(op.rotate), op.at});
@@ -221,6 +230,8 @@ Result<void> push_material(BuildState& state, Material material) {
 void close_group(BuildState& state) {
   OpenGroup block = *std::exchange(state.open_group, std::nullopt);
   state.material = block.material;
+  state.groups_held.faces += block.group.mesh.faces.size();
+  state.groups_held.corners += block.group.mesh.corners.size();
   state.group_index[block.group.name] = state.build.groups.size();
   state.build.groups.push_back(std::move(block.group));
 }

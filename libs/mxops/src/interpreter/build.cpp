@@ -87,8 +87,9 @@ void close_open_blocks(BuildState& state, bool complain) {
 
 }  // namespace
 
-Build Document::build_with(std::size_t last_line, GivenValues values) const {
+Build Document::build_with(std::size_t last_line, GivenValues values, GroupsHeld elsewhere) const {
   BuildState state;
+  state.groups_held = elsewhere;
   state.build.params = settle_params(*this, values);
   state.build.counts.resize(lines.size());
   if (materials().empty()) report(state, push_material(state, Material{}));

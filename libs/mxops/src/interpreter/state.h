@@ -42,6 +42,8 @@ struct BuildState {
   std::optional<OpenSweep> open_sweep;
   std::size_t line = 0;
   std::uint16_t material = 0;
+  // By the groups closed so far, and by those of the other builds that share their totals.
+  GroupsHeld groups_held;
 
   // Where each name is in the lists of `build`.
   std::map<std::string, std::uint16_t> material_index;
@@ -51,6 +53,7 @@ struct BuildState {
 
   // The mesh that ops act on.
   Mesh& target() { return open_group ? open_group->group.mesh : build.mesh; }
+  const Mesh& target() const { return open_group ? open_group->group.mesh : build.mesh; }
 };
 
 // An op that is refused changes nothing, except that a refused sweep is closed all the same and
@@ -65,10 +68,13 @@ void close_group(BuildState& state);
 // Enters the names of the map that are new, in the order written.
 Result<SideRegions> side_regions(BuildState& state, const UvMap& map);
 
-// Refuses a mesh of this size if it passes a limit.
-Result<void> check_size(std::uint64_t faces, std::uint64_t corners);
-// The same for the two together.
-Result<void> check_room(const Mesh& target, const Mesh& addition);
+// Refuses a target of this size if it passes a limit, or inside a group the groups' totals.
+Result<void> check_size(const BuildState& state, std::uint64_t faces, std::uint64_t corners);
+// The same for the target with the addition.
+Result<void> check_room(const BuildState& state, const Mesh& addition);
+// Only the groups' totals, for an open group of this size.
+Result<void> check_groups_total(const BuildState& state, std::uint64_t faces,
+                                std::uint64_t corners);
 optext::Failure too_many_corners();
 
 }  // namespace mxops
