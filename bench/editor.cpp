@@ -1,5 +1,6 @@
 // Editing a large document through the command queue.
 #include <benchmark/benchmark.h>
+#include <builtin/files.h>
 #include <fmt/core.h>
 
 #include <string>
@@ -109,5 +110,29 @@ BENCHMARK(pencil_frame)
     ->Name("editor/pencil_frame")
     ->Iterations(500)
     ->Unit(benchmark::kMillisecond);
+
+// An edit of Night Creek that draws nothing new, and what the next frame makes of it: the size
+// report, and the cells that tell the canvas whether to upload its picture again. Each iteration
+// adds a comment and deletes it.
+void night_creek_comment(benchmark::State& state) {
+  MemoryHost host;
+  App app{build_command_table()};
+  load_document(app, WorkspaceKind::Pixels, builtin::file("examples/night-creek.pxop"),
+                std::nullopt);
+  PixelsDocument& document = app.pixels.document;
+  SizeReports sizes;
+  const auto frame = [&] {
+    benchmark::DoNotOptimize(sizes.pixels(document).png_bytes);
+    benchmark::DoNotOptimize(shown_picture(document).cells());
+  };
+  frame();
+  for (auto _ : state) {
+    document.insert_lines(4, "# a note");
+    frame();
+    document.delete_lines(4, 1);
+    frame();
+  }
+}
+BENCHMARK(night_creek_comment)->Name("editor/night_creek_comment")->Unit(benchmark::kMillisecond);
 
 }  // namespace

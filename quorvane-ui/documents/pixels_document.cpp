@@ -17,8 +17,18 @@ PixelsKind::Line PixelsKind::parse_line(std::string_view text) { return pxops::p
 
 LineInfo PixelsKind::line_info(const Line& line) { return parsed_line_info(line, is_setup); }
 
-pxops::Render PixelsKind::evaluate(const Lines& lines, std::size_t upto) const {
-  return lines.render(upto);
+PixelsEvaluation PixelsKind::evaluate(const Lines& lines, std::size_t upto) const {
+  return {lines.render(upto), pxops::RenderSource(lines, upto)};
+}
+
+bool PixelsKind::holds(const Evaluation& last, const Lines& lines, std::size_t upto) const {
+  return last.source && last.source->draws_like(pxops::RenderSource(lines, upto));
+}
+
+void PixelsKind::renumber(Evaluation& last, const Lines& lines, std::size_t upto) const {
+  pxops::RenderSource now(lines, upto);
+  pxops::renumber(last, *last.source, now);
+  last.source = std::move(now);
 }
 
 template class DocumentHistory<PixelsKind>;

@@ -1,0 +1,62 @@
+// What a render reads of its document, and moving a render to another document that reads the same.
+#include <optext/live_lines.h>
+
+#include <algorithm>
+
+#include "render_state.h"
+
+namespace pxops {
+namespace {
+
+bool is_sdf(const std::variant<Op, std::string>& meaning) {
+  const Op* op = std::get_if<Op>(&meaning);
+  return op && op->is<SdfOp>();
+}
+
+}  // namespace
+
+RenderSource::RenderSource(const Document& document, size_t line_count)
+    : line_count_(document.lines.size()),
+      default_palette_(uses_default_palette(document)),
+      ran_every_line_(line_count >= document.lines.size()) {
+  optext::for_each_live_line(document, line_count, [&](size_t index, const Line& line) {
+    lines_.push_back(index);
+    if (const Op* op = line.op()) {
+      meanings_.emplace_back(*op);
+    } else {
+      meanings_.emplace_back(*line.problem());
+    }
+  });
+}
+
+bool RenderSource::draws_like(const RenderSource& other) const {
+  if (default_palette_ != other.default_palette_ || ran_every_line_ != other.ran_every_line_ ||
+      meanings_ != other.meanings_) {
+    return false;
+  }
+  for (size_t i = 0; i < meanings_.size(); ++i) {
+    if (is_sdf(meanings_[i]) && lines_[i] != other.lines_[i]) return false;
+  }
+  return true;
+}
+
+// Every line number in a render is that of a line that ran.
+void renumber(Render& render, const RenderSource& from, const RenderSource& to) {
+  const auto moved = [&](size_t& line) {
+    const auto found = std::ranges::lower_bound(from.lines_, line);
+    if (found != from.lines_.end() && *found == line) line = to.lines_[found - from.lines_.begin()];
+  };
+  std::vector<std::optional<Rect>> drawn(to.line_count_);
+  for (size_t i = 0; i < from.lines_.size(); ++i)
+    drawn[to.lines_[i]] = render.drawn[from.lines_[i]];
+  render.drawn = std::move(drawn);
+  for (Group& group : render.groups) moved(group.line);
+  for (Region& region : render.regions) moved(region.line);
+  for (LineError& problem : render.problems) moved(problem.line);
+  if (render.sdf) {
+    moved(render.sdf->line);
+    for (Region& region : render.sdf->regions) moved(region.line);
+  }
+}
+
+}  // namespace pxops
