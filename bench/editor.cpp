@@ -135,4 +135,29 @@ void night_creek_comment(benchmark::State& state) {
 }
 BENCHMARK(night_creek_comment)->Name("editor/night_creek_comment")->Unit(benchmark::kMillisecond);
 
+// The same on a picture that is slow to draw, of side n and 2n: an edit that draws nothing new
+// costs the same at either size.
+void noise_comment(benchmark::State& state) {
+  MemoryHost host;
+  App app{build_command_table()};
+  const auto side = state.range(0);
+  load_document(app, WorkspaceKind::Pixels,
+                fmt::format("canvas {0} {0}\nnoise perlin 64 8 1 black white\nclear\n", side),
+                std::nullopt);
+  PixelsDocument& document = app.pixels.document;
+  SizeReports sizes;
+  benchmark::DoNotOptimize(sizes.pixels(document).png_bytes);
+  for (auto _ : state) {
+    document.insert_lines(0, "# a note");
+    benchmark::DoNotOptimize(sizes.pixels(document).png_bytes);
+    document.delete_lines(0, 1);
+    benchmark::DoNotOptimize(sizes.pixels(document).png_bytes);
+  }
+}
+BENCHMARK(noise_comment)
+    ->Name("editor/noise_comment")
+    ->Arg(512)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
