@@ -22,7 +22,7 @@ PixelsEvaluation PixelsKind::evaluate(const Lines& lines, std::size_t upto) cons
 }
 
 bool PixelsKind::holds(const Evaluation& last, const Lines& lines, std::size_t upto) const {
-  return last.source && last.source->draws_like(pxops::RenderSource(lines, upto));
+  return last.source && last.source->draws_like(lines, upto);
 }
 
 void PixelsKind::renumber(Evaluation& last, const Lines& lines, std::size_t upto) const {

@@ -13,6 +13,12 @@ bool is_sdf(const std::variant<Op, std::string>& meaning) {
   return op && op->is<SdfOp>();
 }
 
+bool is_meaning_of(const std::variant<Op, std::string>& meaning, const Line& line) {
+  if (const Op* op = line.op()) return std::get_if<Op>(&meaning) && std::get<Op>(meaning) == *op;
+  const std::string* message = std::get_if<std::string>(&meaning);
+  return message && *message == *line.problem();
+}
+
 }  // namespace
 
 RenderSource::RenderSource(const Document& document, size_t line_count)
@@ -38,6 +44,21 @@ bool RenderSource::draws_like(const RenderSource& other) const {
     if (is_sdf(meanings_[i]) && lines_[i] != other.lines_[i]) return false;
   }
   return true;
+}
+
+bool RenderSource::draws_like(const Document& document, size_t line_count) const {
+  if (default_palette_ != uses_default_palette(document) ||
+      ran_every_line_ != (line_count >= document.lines.size())) {
+    return false;
+  }
+  size_t matched = 0;
+  bool alike = true;
+  optext::for_each_live_line(document, line_count, [&](size_t index, const Line& line) {
+    alike = alike && matched < meanings_.size() && is_meaning_of(meanings_[matched], line) &&
+            (!is_sdf(meanings_[matched]) || lines_[matched] == index);
+    ++matched;
+  });
+  return alike && matched == meanings_.size();
 }
 
 // Every line number in a render is that of a line that ran.

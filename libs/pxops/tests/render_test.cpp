@@ -161,6 +161,7 @@ TEST(RenderSource, AnEditThatRunsTheSameLinesKeepsTheRenderWithItsLinesMoved) {
     const RenderSource old_source(old_document, before_count);
     const RenderSource source(document, after_count);
     ASSERT_EQ(source.draws_like(old_source), kept) << after;
+    ASSERT_EQ(old_source.draws_like(document, after_count), kept) << after;
     Render render = old_document.render(before_count);
     const Render fresh = document.render(after_count);
     if (kept) {

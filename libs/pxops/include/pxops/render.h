@@ -98,6 +98,8 @@ class RenderSource {
 
   // An `sdf` line must also keep its place, since a problem after it names it.
   bool draws_like(const RenderSource& other) const;
+  // The same as draws_like(RenderSource(document, line_count)), without a copy of its ops.
+  bool draws_like(const Document& document, size_t line_count = all_lines) const;
 
  private:
   using Meaning = std::variant<Op, std::string>;
