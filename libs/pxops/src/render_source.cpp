@@ -25,6 +25,9 @@ RenderSource::RenderSource(const Document& document, size_t line_count)
     : line_count_(document.lines.size()),
       default_palette_(uses_default_palette(document)),
       ran_every_line_(line_count >= document.lines.size()) {
+  const size_t most = std::min(line_count, document.lines.size());
+  lines_.reserve(most);
+  meanings_.reserve(most);
   optext::for_each_live_line(document, line_count, [&](size_t index, const Line& line) {
     lines_.push_back(index);
     if (const Op* op = line.op()) {
