@@ -26,9 +26,7 @@ bool PixelsKind::holds(const Evaluation& last, const Lines& lines, std::size_t u
 }
 
 void PixelsKind::renumber(Evaluation& last, const Lines& lines, std::size_t upto) const {
-  pxops::RenderSource now(lines, upto);
-  pxops::renumber(last, *last.source, now);
-  last.source = std::move(now);
+  last.source->move_to(lines, upto, last);
 }
 
 template class DocumentHistory<PixelsKind>;

@@ -22,8 +22,7 @@ bool is_meaning_of(const std::variant<Op, std::string>& meaning, const Line& lin
 }  // namespace
 
 RenderSource::RenderSource(const Document& document, size_t line_count)
-    : line_count_(document.lines.size()),
-      default_palette_(uses_default_palette(document)),
+    : default_palette_(uses_default_palette(document)),
       ran_every_line_(line_count >= document.lines.size()) {
   const size_t most = std::min(line_count, document.lines.size());
   lines_.reserve(most);
@@ -65,14 +64,17 @@ bool RenderSource::draws_like(const Document& document, size_t line_count) const
 }
 
 // Every line number in a render is that of a line that ran.
-void renumber(Render& render, const RenderSource& from, const RenderSource& to) {
+void RenderSource::move_to(const Document& document, size_t line_count, Render& render) {
+  std::vector<size_t> now;
+  now.reserve(lines_.size());
+  optext::for_each_live_line(document, line_count,
+                             [&](size_t index, const Line&) { now.push_back(index); });
   const auto moved = [&](size_t& line) {
-    const auto found = std::ranges::lower_bound(from.lines_, line);
-    if (found != from.lines_.end() && *found == line) line = to.lines_[found - from.lines_.begin()];
+    const auto found = std::ranges::lower_bound(lines_, line);
+    if (found != lines_.end() && *found == line) line = now[found - lines_.begin()];
   };
-  std::vector<std::optional<Rect>> drawn(to.line_count_);
-  for (size_t i = 0; i < from.lines_.size(); ++i)
-    drawn[to.lines_[i]] = render.drawn[from.lines_[i]];
+  std::vector<std::optional<Rect>> drawn(document.lines.size());
+  for (size_t i = 0; i < lines_.size(); ++i) drawn[now[i]] = render.drawn[lines_[i]];
   render.drawn = std::move(drawn);
   for (Group& group : render.groups) moved(group.line);
   for (Region& region : render.regions) moved(region.line);
@@ -81,6 +83,7 @@ void renumber(Render& render, const RenderSource& from, const RenderSource& to) 
     moved(render.sdf->line);
     for (Region& region : render.sdf->regions) moved(region.line);
   }
+  lines_ = std::move(now);
 }
 
 }  // namespace pxops

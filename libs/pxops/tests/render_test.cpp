@@ -158,15 +158,16 @@ TEST(RenderSource, AnEditThatRunsTheSameLinesKeepsTheRenderWithItsLinesMoved) {
   for (const auto& [before, after, kept, before_count, after_count] : cases) {
     const Document old_document = document_of(before);
     const Document document = document_of(after);
-    const RenderSource old_source(old_document, before_count);
+    RenderSource old_source(old_document, before_count);
     const RenderSource source(document, after_count);
     ASSERT_EQ(source.draws_like(old_source), kept) << after;
     ASSERT_EQ(old_source.draws_like(document, after_count), kept) << after;
     Render render = old_document.render(before_count);
     const Render fresh = document.render(after_count);
     if (kept) {
-      renumber(render, old_source, source);
+      old_source.move_to(document, after_count, render);
       EXPECT_EQ(render, fresh) << after;
+      EXPECT_TRUE(old_source.draws_like(source)) << after;
     } else {
       EXPECT_NE(drawing_of(render), drawing_of(fresh)) << after;
     }

@@ -91,7 +91,7 @@ struct Render {
 
 // What `Document::render` reads of a document: the lines that run, each an op or the message of a
 // line that does not parse, and two facts about the whole. Two documents whose sources draw alike
-// give the same render but for its line numbers, which `renumber` moves.
+// give the same render but for its line numbers, which `move_to` moves.
 class RenderSource {
  public:
   RenderSource(const Document& document, size_t line_count = all_lines);
@@ -101,20 +101,18 @@ class RenderSource {
   // The same as draws_like(RenderSource(document, line_count)), without a copy of its ops.
   bool draws_like(const Document& document, size_t line_count = all_lines) const;
 
+  // Gives `render`, made from this source, the line numbers of the document, which must draw like
+  // it, and becomes the document's source.
+  void move_to(const Document& document, size_t line_count, Render& render);
+
  private:
   using Meaning = std::variant<Op, std::string>;
 
-  friend void renumber(Render& render, const RenderSource& from, const RenderSource& to);
-
   std::vector<size_t> lines_;  // in order
   std::vector<Meaning> meanings_;
-  size_t line_count_ = 0;  // of the whole document
   bool default_palette_ = false;
   bool ran_every_line_ = false;
 };
-
-// Gives `render`, made from `from`, the line numbers of `to`, which must draw like it.
-void renumber(Render& render, const RenderSource& from, const RenderSource& to);
 
 // The image as the mask of a distance field: one value from 0 to 1 for each pixel.
 std::vector<float> sdf_coverage(const Image& image, const sdf::SdfSettings& settings);
