@@ -1,5 +1,6 @@
 // Editing a large document through the command queue.
 #include <benchmark/benchmark.h>
+#include <builtin/files.h>
 #include <fmt/core.h>
 
 #include <string>
@@ -108,6 +109,55 @@ void pencil_frame(benchmark::State& state) {
 BENCHMARK(pencil_frame)
     ->Name("editor/pencil_frame")
     ->Iterations(500)
+    ->Unit(benchmark::kMillisecond);
+
+// An edit of Night Creek that draws nothing new, and what the next frame makes of it: the size
+// report, and the cells that tell the canvas whether to upload its picture again. Each iteration
+// adds a comment and deletes it.
+void night_creek_comment(benchmark::State& state) {
+  MemoryHost host;
+  App app{build_command_table()};
+  load_document(app, WorkspaceKind::Pixels, builtin::file("examples/night-creek.pxop"),
+                std::nullopt);
+  PixelsDocument& document = app.pixels.document;
+  SizeReports sizes;
+  const auto frame = [&] {
+    benchmark::DoNotOptimize(sizes.pixels(document).png_bytes);
+    benchmark::DoNotOptimize(shown_picture(document).cells());
+  };
+  frame();
+  for (auto _ : state) {
+    document.insert_lines(4, "# a note");
+    frame();
+    document.delete_lines(4, 1);
+    frame();
+  }
+}
+BENCHMARK(night_creek_comment)->Name("editor/night_creek_comment")->Unit(benchmark::kMillisecond);
+
+// The same on a picture that is slow to draw, of side n and 2n: an edit that draws nothing new
+// costs the same at either size.
+void noise_comment(benchmark::State& state) {
+  MemoryHost host;
+  App app{build_command_table()};
+  const auto side = state.range(0);
+  load_document(app, WorkspaceKind::Pixels,
+                fmt::format("canvas {0} {0}\nnoise perlin 64 8 1 black white\nclear\n", side),
+                std::nullopt);
+  PixelsDocument& document = app.pixels.document;
+  SizeReports sizes;
+  benchmark::DoNotOptimize(sizes.pixels(document).png_bytes);
+  for (auto _ : state) {
+    document.insert_lines(0, "# a note");
+    benchmark::DoNotOptimize(sizes.pixels(document).png_bytes);
+    document.delete_lines(0, 1);
+    benchmark::DoNotOptimize(sizes.pixels(document).png_bytes);
+  }
+}
+BENCHMARK(noise_comment)
+    ->Name("editor/noise_comment")
+    ->Arg(512)
+    ->Arg(1024)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

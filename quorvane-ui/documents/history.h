@@ -11,6 +11,10 @@
 //   };
 //
 // and one source file instantiates the template for it, from history_impl.h.
+//
+// An evaluation may outlast an edit that changes nothing it reads, such as a comment. A kind that
+// can tell has `holds(last, lines, upto)`, true when the evaluation `last` is what the lines give
+// up to `upto` but for its line numbers, and `renumber(last, lines, upto)`, which moves them.
 #pragma once
 
 #include <cstdint>
@@ -104,6 +108,10 @@ class DocumentHistory final : public WorkspaceDocument {
   static Lines lines_of(const Snapshot& snapshot);
 
   bool travel(std::deque<Snapshot>& from, std::deque<Snapshot>& to);
+  // Whether the kind can bring `last` up to date without evaluating the lines again.
+  bool keeps(const Evaluation& last, std::size_t upto) const;
+  // Brings `last` up to date, keeping it where the kind can.
+  void update(Evaluation& last, std::size_t upto);
   void evaluate_all() override;
   void evaluate_to_pointer() override;
 

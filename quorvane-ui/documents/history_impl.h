@@ -241,18 +241,40 @@ bool DocumentHistory<Kind>::travel(std::deque<Snapshot>& from, std::deque<Snapsh
 }
 
 template <class Kind>
+bool DocumentHistory<Kind>::keeps(const Evaluation& last, std::size_t upto) const {
+  if constexpr (requires { environment_.holds(last, lines_, upto); }) {
+    return environment_.holds(last, lines_, upto);
+  } else {
+    return false;
+  }
+}
+
+template <class Kind>
+void DocumentHistory<Kind>::update(Evaluation& last, std::size_t upto) {
+  if (keeps(last, upto)) {
+    if constexpr (requires { environment_.renumber(last, lines_, upto); }) {
+      if (catch_out_of_memory([&] { environment_.renumber(last, lines_, upto); })) return;
+    }
+  }
+  last = {};
+  last = evaluate(upto);
+}
+
+template <class Kind>
 void DocumentHistory<Kind>::evaluate_all() {
-  // The old results go first, so that a large document is never held twice.
-  pointer_result_.reset();
-  result_ = {};
-  result_ = evaluate(all_lines);
+  // What cannot be kept goes first, so that a large document is never held twice.
+  const auto pointer = program_pointer();
+  if (pointer_result_ && !(pointer && *pointer < line_count() && keeps(*pointer_result_, *pointer)))
+    pointer_result_.reset();
+  update(result_, all_lines);
 }
 
 template <class Kind>
 void DocumentHistory<Kind>::evaluate_to_pointer() {
-  pointer_result_.reset();
   const auto pointer = program_pointer();
-  if (pointer && *pointer < line_count()) pointer_result_ = evaluate(*pointer);
+  if (!pointer || *pointer >= line_count()) return pointer_result_.reset();
+  if (!pointer_result_) pointer_result_.emplace();
+  update(*pointer_result_, *pointer);
 }
 
 }  // namespace quorvane

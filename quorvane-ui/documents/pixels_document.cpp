@@ -17,8 +17,16 @@ PixelsKind::Line PixelsKind::parse_line(std::string_view text) { return pxops::p
 
 LineInfo PixelsKind::line_info(const Line& line) { return parsed_line_info(line, is_setup); }
 
-pxops::Render PixelsKind::evaluate(const Lines& lines, std::size_t upto) const {
-  return lines.render(upto);
+PixelsEvaluation PixelsKind::evaluate(const Lines& lines, std::size_t upto) const {
+  return {lines.render(upto), pxops::RenderSource(lines, upto)};
+}
+
+bool PixelsKind::holds(const Evaluation& last, const Lines& lines, std::size_t upto) const {
+  return last.source && last.source->draws_like(lines, upto);
+}
+
+void PixelsKind::renumber(Evaluation& last, const Lines& lines, std::size_t upto) const {
+  last.source->move_to(lines, upto, last);
 }
 
 template class DocumentHistory<PixelsKind>;

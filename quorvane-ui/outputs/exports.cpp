@@ -52,7 +52,7 @@ Result<void> require_no_problems(const WorkspaceDocument& document) {
 }
 
 Result<Bytes> binary_form(const PixelsDocument& document) {
-  return pxops::write_pxob(document.lines());
+  return pxops::write_pxob(document.lines(), document.result());
 }
 
 Result<Bytes> binary_form(const MeshDocument& document) {

@@ -25,24 +25,34 @@ auto or_zero(Measure&& measure) {
   return catch_out_of_memory(measure).value_or(decltype(measure()){});
 }
 
-FormSize form_size(ByteSpan bytes) { return {bytes.size(), pxops::png::zipped_size(bytes)}; }
+// With `kept`, bytes that were zipped last time are not zipped again.
+FormSize form_size(ByteSpan bytes, Cache<std::uint64_t, Bytes>* kept = nullptr) {
+  const auto zip = [&]() -> std::uint64_t { return pxops::png::zipped_size(bytes); };
+  return {bytes.size(), kept ? kept->get(Bytes(bytes.begin(), bytes.end()), zip) : zip()};
+}
 
 template <class Document>
-OpsSizes ops_sizes(const Document& document, std::string_view text) {
+OpsSizes ops_sizes(const Document& document, std::string_view text, ZippedForms* kept = nullptr) {
   const auto binary_size = [&]() -> std::optional<FormSize> {
     if (!document.problems().empty()) return std::nullopt;
     const Result<Bytes> bytes = binary_form(document);
-    return bytes ? std::optional(form_size(*bytes)) : std::nullopt;
+    return bytes ? std::optional(form_size(*bytes, kept ? &kept->binary : nullptr)) : std::nullopt;
   };
-  return {document.source().size(), form_size(as_bytes(text)), or_zero(binary_size)};
+  return {document.source().size(), form_size(as_bytes(text), kept ? &kept->text : nullptr),
+          or_zero(binary_size)};
 }
 
-PixelSizeReport pixel_size_report(const PixelsDocument& document) {
+PixelSizeReport pixel_size_report(const PixelsDocument& document,
+                                  Cache<std::uint64_t, pxops::Image>& png_bytes,
+                                  ZippedForms& forms) {
   const pxops::Image& image = document.result().shipped_image();
   const auto is_on = [](const pxops::Line& line) { return line.op() && !line.off; };
+  const auto png_size = [&] {
+    return png_bytes.get(image, [&] { return std::uint64_t{image.png().size()}; });
+  };
   return {
-      .ops = ops_sizes(document, document.lines().export_text()),
-      .png_bytes = or_zero([&] { return image.png().size(); }),
+      .ops = ops_sizes(document, document.lines().export_text(), &forms),
+      .png_bytes = or_zero(png_size),
       .op_count = static_cast<std::uint64_t>(std::ranges::count_if(document.lines().lines, is_on)),
       .colours = image.palette.size(),
       .width = image.width,
@@ -170,7 +180,8 @@ std::string size_report_text(const CreatureStats& stats) {
 }
 
 const PixelSizeReport& SizeReports::pixels(const PixelsDocument& document) {
-  return pixels_.get(document.version(), [&] { return pixel_size_report(document); });
+  return pixels_.get(document.version(),
+                     [&] { return pixel_size_report(document, png_bytes_, pixel_forms_); });
 }
 
 const PixelSizeReport* SizeReports::pixels_unless_drawing(const PixelsDocument& document) {

@@ -95,6 +95,13 @@ std::string size_report_text(const SoundSizeReport& report);
 std::string size_report_text(const TextSizeReport& report);
 std::string size_report_text(const CreatureStats& stats);
 
+// The zipped sizes last measured of each form of an image's ops, so that an edit that leaves the
+// ops as they ship is not zipped again.
+struct ZippedForms {
+  Cache<std::uint64_t, Bytes> text;
+  Cache<std::uint64_t, Bytes> binary;
+};
+
 // The reports of the five open documents, each of all its lines. A report is far too slow to make
 // in every frame: it is made when it is first asked for and kept until its document changes.
 class SizeReports {
@@ -118,6 +125,9 @@ class SizeReports {
 
  private:
   Cache<PixelSizeReport> pixels_;
+  // An edit that draws nothing new, such as a comment, keeps the image and the ops as they ship.
+  Cache<std::uint64_t, pxops::Image> png_bytes_;
+  ZippedForms pixel_forms_;
   Cache<MeshSizeReport> mesh_;
   Cache<TextSizeReport> text_;
   Cache<CreatureStats> creature_;

@@ -201,7 +201,10 @@ size_t last_canvas_line(const Document& document) {
 }  // namespace
 
 Result<optext::Bytes> write_pxob(const Document& document) {
-  const Render render = document.render();
+  return write_pxob(document, document.render());
+}
+
+Result<optext::Bytes> write_pxob(const Document& document, const Render& render) {
   OPTEXT_CHECK(optext::require_no_problems(render.problems));
   OPTEXT_CHECK(optext::require_no_problems(unwritable_lines(document)));
 

@@ -109,6 +109,71 @@ TEST(Render, StopsAtTheLineCountAndClosesAnOpenGroupSilently) {
   EXPECT_FALSE(render.sdf);
 }
 
+// A render with its line numbers left out.
+Render drawing_of(Render render) {
+  render.drawn.clear();
+  for (Group& group : render.groups) group.line = 0;
+  for (Region& region : render.regions) region.line = 0;
+  for (LineError& problem : render.problems) problem.line = 0;
+  if (render.sdf) {
+    render.sdf->line = 0;
+    for (Region& region : render.sdf->regions) region.line = 0;
+  }
+  return render;
+}
+
+// Pairs of runs, the second of an edit of the first, and whether the first's render can be kept.
+// Where it cannot, keeping it would show something else than the edit draws.
+TEST(RenderSource, AnEditThatRunsTheSameLinesKeepsTheRenderWithItsLinesMoved) {
+  struct Case {
+    std::string before;
+    std::string after;
+    bool kept;
+    size_t before_count = all_lines;
+    size_t after_count = all_lines;
+  };
+  const std::string scene =
+      "canvas 6 4;pal bg #000;pal ink #fff;color ink;group g 2 2;px 0 0;oops;};region r 0 0 2 2;"
+      "place g 1 1;fillrect 3 0 2 2;px 9 9;";
+  const Case cases[] = {
+      {scene, "# a note;" + scene, true},
+      {scene,
+       "canvas 6 4;pal bg #000;pal ink #fff;color ink;group g 2 2;;~px 1 1;px 0 0;oops;};"
+       "region r 0 0 2 2;place g 1 1 # here;~group h 1 1;px 0 0;};fillrect 3 0 2 2;px 9 9;",
+       true},
+      {scene, scene + "oops", false},
+      {scene,
+       "canvas 6 4;pal bg #000;pal ink #fff;color ink;group g 2 2;px 0 1;oops;};"
+       "region r 0 0 2 2;place g 1 1;fillrect 3 0 2 2;px 9 9;",
+       false},
+      {"px 0 0", "px 0 0;~group g 1 1;pal a #fff;}", false},
+      {"px 0 0", "px 0 0;~group g 1 1;~pal a #fff;}", true},
+      {"canvas 2 2;sdf;px 0 0", "canvas 2 2;sdf;;px 0 0", true},
+      {"canvas 2 2;sdf;px 0 0", "canvas 2 2;;sdf;px 0 0", false},
+      {"group g 1 1;px 0 0", "group g 1 1;px 0 0;# open", true},
+      {"group g 1 1;px 0 0;px 1 1", "group g 1 1;;px 0 0;px 1 1", true, 2, 3},
+      {"group g 1 1;px 0 0;px 1 1", "group g 1 1;px 0 0", false, 2},
+      {"group g 1 1;px 0 0;px 1 1", "group g 1 1;px 0 0;px 1 1", true, 3, 9},
+  };
+  for (const auto& [before, after, kept, before_count, after_count] : cases) {
+    const Document old_document = document_of(before);
+    const Document document = document_of(after);
+    RenderSource old_source(old_document, before_count);
+    const RenderSource source(document, after_count);
+    ASSERT_EQ(source.draws_like(old_source), kept) << after;
+    ASSERT_EQ(old_source.draws_like(document, after_count), kept) << after;
+    Render render = old_document.render(before_count);
+    const Render fresh = document.render(after_count);
+    if (kept) {
+      old_source.move_to(document, after_count, render);
+      EXPECT_EQ(render, fresh) << after;
+      EXPECT_TRUE(old_source.draws_like(source)) << after;
+    } else {
+      EXPECT_NE(drawing_of(render), drawing_of(fresh)) << after;
+    }
+  }
+}
+
 TEST(SdfStep, SizesTheFieldAndMovesTheRegionsOntoIt) {
   struct Case {
     std::string lines;

@@ -86,7 +86,10 @@ void PixelCanvas::navigate(CanvasView& view, const ui::Area& area, ui::Vec2 pict
 void PixelCanvas::upload(const PixelsDocument& document) {
   if (!texture_.stale(document.revision())) return;
   const Picture picture = shown_picture(document);
+  PictureCells cells = picture.cells();
+  if (cells == uploaded_) return;
   texture_.upload(picture.width(), picture.height(), picture.rgba());
+  uploaded_ = std::move(cells);
 }
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 #include "gui/widgets/area.h"
 #include "gui/widgets/texture.h"
 #include "workspaces/pixels/canvas_tools.h"
+#include "workspaces/pixels/picture.h"
 
 namespace quorvane {
 
@@ -18,6 +19,7 @@ class PixelCanvas {
 
   CanvasTools tools_;
   ui::Texture texture_;
+  PictureCells uploaded_;       // An edit that draws nothing new keeps the texture.
   bool space_panning_ = false;  // The press under way began with Space held.
 };
 

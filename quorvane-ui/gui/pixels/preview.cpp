@@ -50,9 +50,10 @@ void paint_backdrop(const ui::Rect& rect, Backdrop backdrop) {
 
 void PreviewSection::draw(PixelWorkspace& workspace) {
   preview_controls(workspace.preview);
-  if (texture_.stale(workspace.document.revision())) {
-    const pxops::Image& image = workspace.document.shown_result().shipped_image();
+  const pxops::Image& image = workspace.document.shown_result().shipped_image();
+  if (texture_.stale(workspace.document.revision()) && image != uploaded_) {
     texture_.upload(image.width, image.height, image.rgba());
+    uploaded_ = image;
   }
   overview(workspace);
   ui::space(4);

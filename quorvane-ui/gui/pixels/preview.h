@@ -14,6 +14,7 @@ class PreviewSection {
   void overview(PixelWorkspace& workspace);
 
   ui::Texture texture_;
+  pxops::Image uploaded_;  // An edit that draws nothing new keeps the texture.
 };
 
 }  // namespace quorvane

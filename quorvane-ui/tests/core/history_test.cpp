@@ -225,10 +225,16 @@ TEST(HistoryEvaluations, EachVersionAndPointerIsEvaluatedOnce) {
   document.replace_line(2, "pixel 3 0");
   document.move_line(1, 1);
   document.undo();
-  EXPECT_THAT(ran(), ElementsAre(std::pair(1u, 3), std::pair(3u, 2)));
+  EXPECT_THAT(ran(), ElementsAre(std::pair(1u, 1), std::pair(3u, 2)))
+      << "the line before the pointer stayed as it was";
+  document.insert_lines(1, "# a note");
+  document.set_program_pointer(1);
+  EXPECT_THAT(ran(), ElementsAre()) << "a comment runs nothing, nor a pointer moved over it";
   (void)document.source();
   (void)document.shown_result();
   EXPECT_THAT(ran(), ElementsAre());
+  EXPECT_EQ(document.shown_result(), document.evaluate(1));
+  EXPECT_EQ(document.result(), document.evaluate(all_lines));
 }
 
 }  // namespace

@@ -91,6 +91,28 @@ TEST_F(SizeReporting, TheFiguresAreThoseOfTheExportedFiles) {
   EXPECT_GT(text.atlas_png_bytes, 0u);
 }
 
+// Each edit changes one thing that an image's report weighs, except the comment, after which the
+// report keeps what it measured.
+TEST_F(SizeReporting, AnImageIsWeighedAgainWheneverWhatShipsChanges) {
+  const std::string edits[] = {
+      "op.append fillrect 2 2 9 9",
+      "op.insert 3 # a note",
+      "op.replace 13 fillrect 2 2 9 8",
+      "palette.set ink #ff000080",
+      "op.append pal extra #123456",
+      "op.replace 8 pal lightest #fff",
+      "op.append oops",
+      "op.delete 15",
+  };
+
+  for (const std::string& edit : edits) {
+    reply(edit);
+    EXPECT_EQ(size_report_text(app.sizes.pixels(app.pixels.document)),
+              size_report_text(SizeReports().pixels(app.pixels.document)))
+        << edit;
+  }
+}
+
 TEST_F(SizeReporting, ADocumentWithAProblemHasNoBinaryForm) {
   for (const WorkspaceKind kind : {Pixels, Mesh, Sound, Text}) {
     app.workspace = kind;

@@ -31,4 +31,14 @@ Bytes Picture::rgba() const {
   return bytes;
 }
 
+PictureCells Picture::cells() const {
+  PictureCells cells{.width = width(), .height = height(), .palette = render_->image.palette};
+  if (group_) {
+    cells.group = group_->cells;
+  } else {
+    cells.image = render_->image.pixels;
+  }
+  return cells;
+}
+
 }  // namespace quorvane

@@ -5,10 +5,22 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "host/basics.h"
 
 namespace quorvane {
+
+// What a picture's pixels are made of: pictures with equal cells look the same.
+struct PictureCells {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::vector<std::uint8_t> image;   // Of a picture that is the image,
+  std::vector<std::uint16_t> group;  // or of one that is a group.
+  std::vector<std::uint32_t> palette;
+
+  bool operator==(const PictureCells&) const = default;
+};
 
 // A view into the render, which must outlive it.
 class Picture {
@@ -28,6 +40,7 @@ class Picture {
 
   // Four bytes a cell, with straight alpha. Where nothing was drawn it is transparent.
   Bytes rgba() const;
+  PictureCells cells() const;
 
  private:
   const pxops::Render* render_;

@@ -17,6 +17,8 @@ inline bool is_pxob(optext::ByteView bytes) {
 // Refuses a document that has problems. What it writes renders to the same picture, regions and
 // field; comments, lines that are off and the names of colours and groups are dropped.
 Result<optext::Bytes> write_pxob(const Document& document);
+// The same, for a caller that holds the document's render already: `render` is `document.render()`.
+Result<optext::Bytes> write_pxob(const Document& document, const Render& render);
 
 // Safe on untrusted bytes: time and memory grow in proportion to their length. Only their
 // structure is checked, so the document may still have problems when rendered. Its colours are

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace pxops {
@@ -66,6 +67,8 @@ struct SdfOutput {
   size_t line = 0;
 
   SdfValues values() const;
+
+  bool operator==(const SdfOutput&) const = default;
 };
 
 struct Render {
@@ -82,6 +85,33 @@ struct Render {
   // What a game gets: the grey field and its regions when there is one, otherwise the canvas's.
   const Image& shipped_image() const { return sdf && sdf->image ? *sdf->image : image; }
   const std::vector<Region>& shipped_regions() const { return sdf ? sdf->regions : regions; }
+
+  bool operator==(const Render&) const = default;
+};
+
+// What `Document::render` reads of a document: the lines that run, each an op or the message of a
+// line that does not parse, and two facts about the whole. Two documents whose sources draw alike
+// give the same render but for its line numbers, which `move_to` moves.
+class RenderSource {
+ public:
+  RenderSource(const Document& document, size_t line_count = all_lines);
+
+  // An `sdf` line must also keep its place, since a problem after it names it.
+  bool draws_like(const RenderSource& other) const;
+  // The same as draws_like(RenderSource(document, line_count)), without a copy of its ops.
+  bool draws_like(const Document& document, size_t line_count = all_lines) const;
+
+  // Gives `render`, made from this source, the line numbers of the document, which must draw like
+  // it, and becomes the document's source.
+  void move_to(const Document& document, size_t line_count, Render& render);
+
+ private:
+  using Meaning = std::variant<Op, std::string>;
+
+  std::vector<size_t> lines_;  // in order
+  std::vector<Meaning> meanings_;
+  bool default_palette_ = false;
+  bool ran_every_line_ = false;
 };
 
 // The image as the mask of a distance field: one value from 0 to 1 for each pixel.
