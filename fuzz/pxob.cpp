@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Writing renders too, to find the problems that it refuses.
   if (!document || fuzz::picture_cost(*document) > fuzz::max_picture_cost) return 0;
   (void)document->render();
-  fuzz::check_binary_round_trip(bytes, pxops::read_pxob, pxops::write_pxob);
+  const auto write = [](const pxops::Document& picture) { return pxops::write_pxob(picture); };
+  fuzz::check_binary_round_trip(bytes, pxops::read_pxob, write);
   return 0;
 }
