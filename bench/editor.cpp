@@ -7,6 +7,7 @@
 
 #include "commands/command_table.h"
 #include "documents/starters.h"
+#include "growth.h"
 #include "shell/app.h"
 #include "testing/memory_host.h"
 #include "workspaces/pixels/canvas_content.h"
@@ -154,10 +155,9 @@ void noise_comment(benchmark::State& state) {
     benchmark::DoNotOptimize(sizes.pixels(document).png_bytes);
   }
 }
-BENCHMARK(noise_comment)
-    ->Name("editor/noise_comment")
-    ->Arg(512)
-    ->Arg(1024)
-    ->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool registered = bench::register_growth({
+    {"editor/noise_comment", noise_comment, 512, 1024},
+});
 
 }  // namespace

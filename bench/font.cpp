@@ -9,20 +9,22 @@
 #include <cmath>
 #include <string>
 
+#include "font_text.h"
+
 namespace {
 
-// Below the surrogates for any count here.
-std::string nth(int n) { return optext::encode_utf8(static_cast<char32_t>(0x4E00 + n)); }
+using bench::nth;
 
-// A font whose glyph A places a part of 2^`doublings` copies of `stroke`, and whatever follows.
-txops::Font font_of(int doublings, std::string_view stroke, const std::string& rest) {
-  std::string text = "txop 1\nmetrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
-  text += "part p0 1 1 {\n" + std::string(stroke) + "\n}\n";
-  for (int i = 1; i <= doublings; ++i) {
-    text += fmt::format("part p{0} 1 1 {{\nplace p{1} 0 0\nplace p{1} 0 0\n}}\n", i, i - 1);
-  }
-  text += fmt::format("glyph A 1 {{\nplace p{} 0 0\n}}\n", doublings) + rest;
-  return txops::load_with(optext::as_bytes(text), {}).value_or(txops::Font{});
+// The text of a font whose glyph A places a part of 2^`doublings` copies of `stroke`, and
+// whatever follows.
+std::string font_text(int doublings, std::string_view stroke, std::string_view rest) {
+  return std::string(bench::font_head) + bench::doubling_parts(doublings, stroke) +
+         fmt::format("glyph A 1 {{\nplace p{} 0 0\n}}\n", doublings) + std::string(rest);
+}
+
+txops::Font font_of(int doublings, std::string_view stroke, std::string_view rest) {
+  return txops::load_with(optext::as_bytes(font_text(doublings, stroke, rest)), {})
+      .value_or(txops::Font{});
 }
 
 txops::Font lantern() {
@@ -53,35 +55,20 @@ void aliases_of_many_strokes(benchmark::State& state) {
   const txops::Font font = font_of(16, "dot 0 0", aliases);
   for (auto _ : state) benchmark::DoNotOptimize(font.at(4).value());
 }
-BENCHMARK(aliases_of_many_strokes)
-    ->Name("font/aliases_of_many_strokes")
-    ->Arg(4096)
-    ->Arg(16384)
-    ->Unit(benchmark::kMillisecond);
 
 // n glyphs that each use a glyph of 65536 strokes: the font is refused past the total.
 void uses_of_many_strokes(benchmark::State& state) {
-  std::string text = "txop 1\nmetrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
-  text += "part p0 1 1 {\ndot 0 0\n}\n";
-  for (int i = 1; i <= 16; ++i) {
-    text += fmt::format("part p{0} 1 1 {{\nplace p{1} 0 0\nplace p{1} 0 0\n}}\n", i, i - 1);
-  }
-  text += "glyph A 1 {\nplace p16 0 0\n}\n";
+  std::string text = font_text(16, "dot 0 0", "");
   for (int i = 0; i < state.range(0); ++i) text += "glyph " + nth(i) + " 1 {\nuse A\n}\n";
   for (auto _ : state) {
     const txops::Compiled font = txops::load_with(optext::as_bytes(text), {});
     benchmark::DoNotOptimize(font ? font->at(4).has_value() : false);
   }
 }
-BENCHMARK(uses_of_many_strokes)
-    ->Name("font/uses_of_many_strokes")
-    ->Arg(1024)
-    ->Arg(4096)
-    ->Unit(benchmark::kMillisecond);
 
 // n glyphs of 8192 pixels square at size 32 in an atlas shrunk 8 times: refused before a field.
 void sdf_atlas_shrunk(benchmark::State& state) {
-  std::string text = "txop 1\nmetrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
+  std::string text(bench::font_head);
   for (int i = 0; i < state.range(0); ++i) {
     text += "glyph " + nth(i) + " 1 {\nellipse 0 0 256 256\n}\n";
   }
@@ -90,11 +77,6 @@ void sdf_atlas_shrunk(benchmark::State& state) {
     benchmark::DoNotOptimize(txops::sdf_atlas(font, {}, {.size = 32, .shrink = 8}).has_value());
   }
 }
-BENCHMARK(sdf_atlas_shrunk)
-    ->Name("font/sdf_atlas_shrunk")
-    ->Arg(10)
-    ->Arg(40)
-    ->Unit(benchmark::kMillisecond);
 
 // A glyph of n long diagonals, alike, outlined for TrueType with a thin pen.
 void ttf_diagonals(benchmark::State& state) {
@@ -105,7 +87,6 @@ void ttf_diagonals(benchmark::State& state) {
   }
   state.SetLabel(fmt::format("{} lines", 1 << doublings));
 }
-BENCHMARK(ttf_diagonals)->Name("font/ttf_diagonals")->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // A glyph of n uses of a dot, none near another: the TrueType export keeps it a composite.
 void ttf_uses_apart(benchmark::State& state) {
@@ -118,10 +99,14 @@ void ttf_uses_apart(benchmark::State& state) {
   const txops::Font font = txops::load_with(optext::as_bytes(text + "}\n"), {}).value();
   for (auto _ : state) benchmark::DoNotOptimize(txops::ttf::export_font(font).has_value());
 }
-BENCHMARK(ttf_uses_apart)
-    ->Name("font/ttf_uses_apart")
-    ->Arg(4096)
-    ->Arg(16384)
-    ->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool registered = bench::register_growth({
+    {"font/aliases_of_many_strokes", aliases_of_many_strokes, 4096, 16384},
+    {"font/uses_of_many_strokes", uses_of_many_strokes, 1024, 4096},
+    {"font/sdf_atlas_shrunk", sdf_atlas_shrunk, 10, 40},
+    // 32 and 128 lines.
+    {"font/ttf_diagonals", ttf_diagonals, 5, 7},
+    {"font/ttf_uses_apart", ttf_uses_apart, 4096, 16384},
+});
 
 }  // namespace

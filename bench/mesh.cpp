@@ -1,6 +1,5 @@
 // Building, triangulating and drawing large meshes.
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 #include <mxops/build.h>
 #include <mxops/document.h>
 #include <mxops/preview.h>
@@ -8,12 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "growth.h"
+
 namespace {
 
-void subdivide_cube(benchmark::State& state) {
-  const auto document = mxops::Document::parse("box 2 2 2\nsubdivide 7\n");
+void build(benchmark::State& state, const std::string& text) {
+  const auto document = mxops::Document::parse(text);
   for (auto _ : state) benchmark::DoNotOptimize(document.build_with(document.lines.size()));
 }
+
+void subdivide_cube(benchmark::State& state) { build(state, "box 2 2 2\nsubdivide 7\n"); }
 BENCHMARK(subdivide_cube)->Name("mesh/subdivide_cube")->Unit(benchmark::kMillisecond);
 
 // 995,328 triangles.
@@ -41,42 +44,27 @@ void preview(benchmark::State& state) {
 }
 BENCHMARK(preview)->Name("mesh/preview")->Unit(benchmark::kMillisecond);
 
-// The groups reach their total, and the lines after it are refused: at n and 4n groups, either
-// each a plane of 65,536 faces copied 24 times, or twice the one before, from a box.
-std::string repeated_groups(std::string_view head, std::string_view group, int count) {
-  std::string text(head);
-  for (int i = 1; i <= count; ++i) text += fmt::format(fmt::runtime(group), i, i - 1);
-  return text;
-}
-
+// The groups reach their total, and the lines after it are refused: n groups, each a plane of
+// 65,536 faces copied 24 times, a sphere of 524,288 faces (four fill the groups, and the rest are
+// refused unbuilt), or twice the one before, from a box.
 void many_groups(benchmark::State& state) {
-  const auto document = mxops::Document::parse(
-      repeated_groups("", "group g{0} {{\nplane 1 1 segments 256\narray 24\n}}\n", state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(document.build_with(document.lines.size()));
+  build(state,
+        bench::repeated("group g{0} {{\nplane 1 1 segments 256\narray 24\n}}\n", state.range(0)));
 }
-BENCHMARK(many_groups)->Name("mesh/many_groups")->Arg(24)->Arg(96)->Unit(benchmark::kMillisecond);
 
-// Spheres of 524,288 faces: four fill the groups, and the rest are refused unbuilt.
 void sphere_groups(benchmark::State& state) {
-  const auto document = mxops::Document::parse(
-      repeated_groups("", "group g{0} {{\nsphere 1 segments 256\n}}\n", state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(document.build_with(document.lines.size()));
+  build(state, bench::repeated("group g{0} {{\nsphere 1 segments 256\n}}\n", state.range(0)));
 }
-BENCHMARK(sphere_groups)
-    ->Name("mesh/sphere_groups")
-    ->Arg(24)
-    ->Arg(96)
-    ->Unit(benchmark::kMillisecond);
 
 void doubling_groups(benchmark::State& state) {
-  const auto document = mxops::Document::parse(repeated_groups(
-      "group g0 {\nbox 1 1 1\n}\n", "group g{0} {{\nplace g{1}\nplace g{1}\n}}\n", state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(document.build_with(document.lines.size()));
+  build(state, "group g0 {\nbox 1 1 1\n}\n" +
+                   bench::repeated("group g{0} {{\nplace g{1}\nplace g{1}\n}}\n", state.range(0)));
 }
-BENCHMARK(doubling_groups)
-    ->Name("mesh/doubling_groups")
-    ->Arg(40)
-    ->Arg(160)
-    ->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool registered = bench::register_growth({
+    {"mesh/many_groups", many_groups, 24, 96},
+    {"mesh/sphere_groups", sphere_groups, 24, 96},
+    {"mesh/doubling_groups", doubling_groups, 40, 160},
+});
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "growth.h"
+
 namespace {
 
 constexpr std::uint32_t rate = 44100;
@@ -161,17 +163,9 @@ BENCHMARK(song_remix)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
-BENCHMARK(sending_places)
-    ->Name("sound/sending_places")
-    ->Arg(100)
-    ->Arg(400)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime();
-BENCHMARK(places_of_a_tree)
-    ->Name("sound/places_of_a_tree")
-    ->Arg(2)
-    ->Arg(8)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime();
+[[maybe_unused]] const bool registered = bench::register_growth({
+    {"sound/sending_places", sending_places, 100, 400, true},
+    {"sound/places_of_a_tree", places_of_a_tree, 2, 8, true},
+});
 
 }  // namespace

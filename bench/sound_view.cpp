@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "growth.h"
 #include "workspaces/sound/sound_render.h"
 
 namespace {
@@ -71,17 +72,14 @@ void late_strips(benchmark::State& state) {
   state.counters["lane_blocks"] = static_cast<double>(kept);
 }
 
-BENCHMARK(late_strips)
-    ->Name("sound/late_strips")
-    ->Arg(250)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime();
-
 BENCHMARK(view_columns)
     ->Name("sound/view_columns")
     ->Arg(10)
     ->Arg(600)
     ->Unit(benchmark::kMicrosecond);
+
+[[maybe_unused]] const bool registered = bench::register_growth({
+    {"sound/late_strips", late_strips, 250, 1000, true},
+});
 
 }  // namespace

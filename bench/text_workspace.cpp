@@ -5,6 +5,7 @@
 #include <optext/utf8.h>
 
 #include "commands/command_table.h"
+#include "font_text.h"
 #include "outputs/exports.h"
 #include "outputs/size_report.h"
 #include "shell/app.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace quorvane;
+using bench::nth;
 
 void advance_drag_frame(benchmark::State& state) {
   App app{build_command_table()};
@@ -39,13 +41,12 @@ BENCHMARK(advance_drag_frame)->Name("text/advance_drag_frame")->Unit(benchmark::
 // One edit of a glyph of 48 dots, and the glyph view's picture after it, in a font of n other
 // glyphs.
 void glyph_view_edit(benchmark::State& state) {
-  std::string text = "txop 1\nmetrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
+  std::string text(bench::font_head);
   text += "glyph A 5 {\n";
   for (int i = 0; i < 48; ++i) text += fmt::format("dot {} {}\n", i % 5, i / 5);
   text += "}\n";
   for (int i = 0; i < state.range(0); ++i) {
-    text += fmt::format("glyph {} 5 {{\nline 0 0 {} 4\n}}\n",
-                        optext::encode_utf8(static_cast<char32_t>(0x4E00 + i)), i % 4);
+    text += fmt::format("glyph {} 5 {{\nline 0 0 {} 4\n}}\n", nth(i), i % 4);
   }
   App app{build_command_table()};
   load_document(app, WorkspaceKind::Text, text, std::nullopt);
@@ -58,17 +59,10 @@ void glyph_view_edit(benchmark::State& state) {
     benchmark::DoNotOptimize(pictures.get(document, glyph_shown(app.text).value(), 1));
   }
 }
-BENCHMARK(glyph_view_edit)
-    ->Name("text/glyph_view_edit")
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Unit(benchmark::kMillisecond);
-
-std::string nth(int n) { return optext::encode_utf8(static_cast<char32_t>(0x4E00 + n)); }
 
 // Glyph A, then `count` characters, each an alias of the one before, and whatever follows.
 std::string alias_chain(int count, const std::string& rest = "") {
-  std::string text = "txop 1\nmetrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
+  std::string text(bench::font_head);
   text += "glyph A 1 {\nline 0 0 0 4\n}\nglyph " + nth(0) + " = A\n";
   for (int i = 1; i < count; ++i) text += "glyph " + nth(i) + " = " + nth(i - 1) + "\n";
   return text + rest;
@@ -84,11 +78,6 @@ void size_report(benchmark::State& state, const std::string& text) {
 void report_alias_chain(benchmark::State& state) {
   size_report(state, alias_chain(static_cast<int>(state.range(0))));
 }
-BENCHMARK(report_alias_chain)
-    ->Name("text/report_alias_chain")
-    ->Arg(2000)
-    ->Arg(8000)
-    ->Unit(benchmark::kMillisecond);
 
 // n aliases in a chain and n glyphs that use its end.
 void report_chain_users(benchmark::State& state) {
@@ -99,26 +88,16 @@ void report_chain_users(benchmark::State& state) {
   }
   size_report(state, alias_chain(count, users));
 }
-BENCHMARK(report_chain_users)
-    ->Name("text/report_chain_users")
-    ->Arg(2000)
-    ->Arg(8000)
-    ->Unit(benchmark::kMillisecond);
 
 // n glyphs of ink 768 cells apart: the atlas is left out at once.
 void report_far_ink(benchmark::State& state) {
-  std::string text = "txop 1\nmetrics line 10 baseline 8 cap 5 x 4 ascender 6 descender 2\n";
+  std::string text(bench::font_head);
   text += "part p 256 256 {\nline 0 0 255 255\n}\n";
   for (int i = 0; i < state.range(0); ++i) {
     text += "glyph " + nth(i) + " 5 {\nplace p -256 -256\nplace p 256 256\n}\n";
   }
   size_report(state, text);
 }
-BENCHMARK(report_far_ink)
-    ->Name("text/report_far_ink")
-    ->Arg(11)
-    ->Arg(44)
-    ->Unit(benchmark::kMillisecond);
 
 // A specimen of n letters, each at the end of a chain of n aliases, kerned through it.
 void specimen_alias_chain(benchmark::State& state) {
@@ -132,11 +111,6 @@ void specimen_alias_chain(benchmark::State& state) {
     benchmark::DoNotOptimize(specimen_layout(*app.text.document.result().font, text));
   }
 }
-BENCHMARK(specimen_alias_chain)
-    ->Name("text/specimen_alias_chain")
-    ->Arg(2000)
-    ->Arg(8000)
-    ->Unit(benchmark::kMillisecond);
 
 // The TrueType export of n aliases, every pair of them kerned against the pair of their glyph.
 void ttf_shared_kerning(benchmark::State& state) {
@@ -151,10 +125,15 @@ void ttf_shared_kerning(benchmark::State& state) {
                 std::nullopt);
   for (auto _ : state) benchmark::DoNotOptimize(ttf_file(app.text).value());
 }
-BENCHMARK(ttf_shared_kerning)
-    ->Name("text/ttf_shared_kerning")
-    ->Arg(256)
-    ->Arg(512)
-    ->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool registered = bench::register_growth({
+    {"text/glyph_view_edit", glyph_view_edit, 1000, 4000},
+    {"text/report_alias_chain", report_alias_chain, 2000, 8000},
+    {"text/report_chain_users", report_chain_users, 2000, 8000},
+    {"text/report_far_ink", report_far_ink, 11, 44},
+    {"text/specimen_alias_chain", specimen_alias_chain, 2000, 8000},
+    // Aliases on each side of the pairs: four times the pairs.
+    {"text/ttf_shared_kerning", ttf_shared_kerning, 256, 512},
+});
 
 }  // namespace
