@@ -37,17 +37,6 @@ RenderSource::RenderSource(const Document& document, size_t line_count)
   });
 }
 
-bool RenderSource::draws_like(const RenderSource& other) const {
-  if (default_palette_ != other.default_palette_ || ran_every_line_ != other.ran_every_line_ ||
-      meanings_ != other.meanings_) {
-    return false;
-  }
-  for (size_t i = 0; i < meanings_.size(); ++i) {
-    if (is_sdf(meanings_[i]) && lines_[i] != other.lines_[i]) return false;
-  }
-  return true;
-}
-
 bool RenderSource::draws_like(const Document& document, size_t line_count) const {
   if (default_palette_ != uses_default_palette(document) ||
       ran_every_line_ != (line_count >= document.lines.size())) {

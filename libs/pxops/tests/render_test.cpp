@@ -159,15 +159,13 @@ TEST(RenderSource, AnEditThatRunsTheSameLinesKeepsTheRenderWithItsLinesMoved) {
     const Document old_document = document_of(before);
     const Document document = document_of(after);
     RenderSource old_source(old_document, before_count);
-    const RenderSource source(document, after_count);
-    ASSERT_EQ(source.draws_like(old_source), kept) << after;
     ASSERT_EQ(old_source.draws_like(document, after_count), kept) << after;
     Render render = old_document.render(before_count);
     const Render fresh = document.render(after_count);
     if (kept) {
       old_source.move_to(document, after_count, render);
       EXPECT_EQ(render, fresh) << after;
-      EXPECT_TRUE(old_source.draws_like(source)) << after;
+      EXPECT_TRUE(old_source.draws_like(document, after_count)) << after;
     } else {
       EXPECT_NE(drawing_of(render), drawing_of(fresh)) << after;
     }

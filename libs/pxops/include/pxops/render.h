@@ -96,9 +96,8 @@ class RenderSource {
  public:
   RenderSource(const Document& document, size_t line_count = all_lines);
 
-  // An `sdf` line must also keep its place, since a problem after it names it.
-  bool draws_like(const RenderSource& other) const;
-  // The same as draws_like(RenderSource(document, line_count)), without a copy of its ops.
+  // Whether the document's lines up to `line_count` draw like this source's. An `sdf` line must
+  // also keep its place, since a problem after it names it.
   bool draws_like(const Document& document, size_t line_count = all_lines) const;
 
   // Gives `render`, made from this source, the line numbers of the document, which must draw like
